@@ -43,6 +43,13 @@ Quat EulerRotation(Vec3 degrees) {
            glm::angleAxis(angles.z, Vec3{0, 0, 1});
 }
 
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
+    Mat4 matrix = glm::mat4_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
+    matrix[3] = Vec4{position, 1};
+    return matrix;
+}
+
 Rect Rect::Intersection(const Rect& other) const {
     const Vec2 min = glm::max(Min(), other.Min());
     return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));

@@ -39,6 +39,9 @@ Quat LookRotation(Vec3 direction);
 // Angles in degrees, applied about z, then x, then y.
 Quat EulerRotation(Vec3 degrees);
 
+// Scales, then turns, then moves.
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+
 // An axis-aligned rectangle; (x, y) is its bottom-left corner.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;

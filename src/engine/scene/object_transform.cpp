@@ -13,9 +13,7 @@ void Object::MarkMoved() {
 
 const Mat4& Object::WorldMatrix() const {
     if (!matrixStale) return worldMatrix;
-    Mat4 local = glm::mat4_cast(rotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
-    local[3] = Vec4{position + Vec3{AnchorPoint(), 0}, 1};
+    const Mat4 local = Compose(position + Vec3{AnchorPoint(), 0}, rotation, scale);
     worldMatrix = parent ? parent->WorldMatrix() * local : local;
     matrixStale = false;
     return worldMatrix;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/event.h"
+
+namespace Vorn {
+
+// The system's two-button alert. The callback gets true for the first button.
+void ShowAlert(std::string title, std::string message, std::string accept, std::string decline,
+               Callback<bool> onChosen);
+
+// The store's request to rate the game. Once the player has rated or refused, it is not shown again.
+namespace RatingPrompt {
+
+bool HasRated();
+bool CanRequest();
+void Request(Callback<bool> onAnswered = nullptr);
+
+}  // namespace RatingPrompt
+
+}  // namespace Vorn
