@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include <utility>
+
 namespace Vorn {
 namespace {
 
