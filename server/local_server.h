@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Vorn::Server {
+
+class Game;
+class Transport;
+struct Player;
+
+struct Options {
+    std::filesystem::path dataDir;
+    // Empty: the folder Tables beside the program.
+    std::filesystem::path tablesDir;
+    // 0 takes a free port.
+    uint16_t port = 0;
+    // Whether the developer requests are answered.
+    bool dev = false;
+    // Makes chests, shops and opponents repeatable. Credentials and cookies never depend on it.
+    std::optional<uint32_t> seed;
+    // Seconds since 1970, read on the server's thread. Empty: the system's clock.
+    std::function<double()> clock;
+};
+
+// The server, listening on loopback and running on a thread of its own for as long as this object lives.
+class LocalServer {
+public:
+    // Throws, with a line a person can act on, when the tables, the data folder or the port cannot be used.
+    explicit LocalServer(const Options& options);
+    ~LocalServer();
+
+    uint16_t Port() const;
+    // What the client takes as its application address: "http://127.0.0.1:PORT".
+    std::string Url() const;
+
+    // Edits every account, and each one made from now on. A client learns of it with its next reply.
+    void Arrange(std::function<void(Player&)> edit);
+    void DropConnections();
+
+private:
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Transport> transport;
+};
+
+}  // namespace Vorn::Server
