@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/random.h"
+#include "engine/device/device.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/settings.h"
 
@@ -50,6 +51,13 @@ struct Audio::Mixer {
         Mix_PlayChannel(voice, chunk->second, 0);
     }
 
+    void Stop(std::string_view sound) {
+        const auto chunk = chunks.find(sound);
+        for (int voice = 0; chunk != chunks.end() && voice < VOICES; ++voice) {
+            if (Mix_GetChunk(voice) == chunk->second) Mix_HaltChannel(voice);
+        }
+    }
+
     void PlayMusic(const std::filesystem::path& path, bool loop) {
         StopMusic();
         music = Mix_LoadMUS(path.c_str());
@@ -75,6 +83,8 @@ void Audio::OpenDevice() {
     mixer = std::make_unique<Mixer>();
     Mix_AllocateChannels(VOICES);
     SetMusicMuted(musicMuted);
+    World::Get<Device>().onPause.Add(this, [](bool paused) { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); });
+    if (!playlist.empty()) StartNextTrack();
 }
 
 void Audio::Play(std::string_view sound, float volume) {
@@ -90,6 +100,10 @@ void Audio::Play(std::string_view sound, float volume) {
     }
     onPlayed.Fire(sound);
     if (mixer && !soundMuted) mixer->Play(sound, volume);
+}
+
+void Audio::Stop(std::string_view sound) {
+    if (mixer) mixer->Stop(sound);
 }
 
 void Audio::DefineEvent(std::string name, std::vector<std::string> sounds, float volume) {

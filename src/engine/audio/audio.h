@@ -22,6 +22,9 @@ public:
     // A sound that was started a moment ago is not started again: a volley is one sound, not ten times as loud.
     void Play(std::string_view sound, float volume = 1);
 
+    // Silences every playing copy of the sound.
+    void Stop(std::string_view sound);
+
     // An event plays one of its sounds, at random. One that nobody defined plays nothing.
     void DefineEvent(std::string name, std::vector<std::string> sounds, float volume = 1);
     void FireEvent(std::string_view name);

@@ -54,6 +54,7 @@ public:
     bool IsPaused() const { return paused; }
     void SetPaused(bool value);
     Event<bool> onPause;  // True on leaving the foreground, false on returning.
+    Event<bool> onFocus;
 
     void Quit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }

@@ -1,0 +1,48 @@
+#include "engine/device/window_input.h"
+
+#include <SDL2/SDL.h>
+
+namespace Vorn {
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    if (code == SDLK_AC_BACK) return Key::Escape;
+    if (code == SDLK_KP_ENTER) return Key::Return;
+    return KeyNamed(SDL_GetKeyName(code));
+}
+
+TextEvent Pasted() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return {text ? text.get() : ""};
+}
+
+std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event) {
+    const bool down = event.state == SDL_PRESSED;
+    if (down && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) return Pasted();
+    const auto key = KeyOf(event.keysym.sym);
+    // A held Back would close one screen after another.
+    if (!key || (event.repeat && key == Key::Escape)) return std::nullopt;
+    return KeyEvent{*key, down};
+}
+
+}  // namespace
+
+std::optional<InputEvent> ToInputEvent(const SDL_Event& event, float screenHeight, float pixelsPerPoint) {
+    using enum PointerEvent::Phase;
+    const auto at = [&](int x, int y) { return Vec2{x * pixelsPerPoint, screenHeight - y * pixelsPerPoint}; };
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return PointerEvent{Move, at(event.motion.x, event.motion.y)};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return PointerEvent{event.button.state == SDL_PRESSED ? Down : Up, at(event.button.x, event.button.y)};
+        case SDL_MOUSEWHEEL: return WheelEvent{at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return FromKey(event.key);
+        case SDL_TEXTINPUT: return TextEvent{event.text.text};
+        case SDL_TEXTEDITING: return TextEvent{event.edit.text, true};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace Vorn
