@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "protocol/requests/account.h"
+
+// The account guid as it travels in a login: between random padding, under AES-128 with the key that client and server
+// share and the IV of the handshake. Both give nothing unless key and IV are 16 bytes each.
+namespace Vorn {
+inline namespace Protocols {
+
+std::optional<EncString> EncryptCredential(std::string_view text, std::string_view key, std::span<const uint8_t> iv);
+std::optional<std::string> DecryptCredential(const EncString& credential, std::string_view key,
+                                             std::span<const uint8_t> iv);
+
+}  // namespace Protocols
+}  // namespace Vorn
