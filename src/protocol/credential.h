@@ -12,6 +12,9 @@
 namespace Vorn {
 inline namespace Protocols {
 
+// The variable VORN_LOGIN_KEY, or else the build setting of that name.
+std::string LoginKey();
+
 std::optional<EncString> EncryptCredential(std::string_view text, std::string_view key, std::span<const uint8_t> iv);
 std::optional<std::string> DecryptCredential(const EncString& credential, std::string_view key,
                                              std::span<const uint8_t> iv);

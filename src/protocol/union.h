@@ -23,16 +23,19 @@ concept MessageRecord = requires {
 };
 
 struct RequestKeys {
+    static constexpr std::string_view UNION = "IRequest";
     template <RequestRecord T>
     static constexpr int OF = T::Reply::RESPONSE_KEY;
 };
 
 struct ResponseKeys {
+    static constexpr std::string_view UNION = "IResponse";
     template <ResponseRecord T>
     static constexpr int OF = T::RESPONSE_KEY;
 };
 
 struct MessageKeys {
+    static constexpr std::string_view UNION = "IMessage";
     template <MessageRecord T>
     static constexpr int OF = T::MESSAGE_KEY;
 };

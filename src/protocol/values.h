@@ -76,6 +76,7 @@ Ref(T) -> Ref<T>;
 // A moment in UTC, in ticks of 100 ns since the start of year 1.
 struct DateTime {
     static constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+    static constexpr uint32_t NANOSECONDS_PER_TICK = 100;
     static constexpr int64_t MIN_UNIX_SECONDS = -62'135'596'800;
     static constexpr int64_t MAX_UNIX_SECONDS = 253'402'300'799;
 

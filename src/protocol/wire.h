@@ -28,6 +28,10 @@ std::vector<uint8_t> Encode(const Ref<T>& record) {
     return Encode<T>(static_cast<const T*>(record.get()));
 }
 
+// Bare MessagePack, which Decode reads as well.
+template <class T>
+std::vector<uint8_t> EncodePlain(const T& record);
+
 // Nil gives an absent record. Throws DecodeError.
 template <class T>
 Ref<T> Decode(std::span<const uint8_t> bytes);

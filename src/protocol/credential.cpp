@@ -1,0 +1,62 @@
+#include "protocol/credential.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "codec/crypto.h"
+#include "codec/writer.h"
+#include "protocol/login_key.h"
+
+namespace Vorn {
+inline namespace Protocols {
+namespace {
+
+constexpr size_t SUFFIX_LENGTH = 16;
+
+std::string WriteLength(size_t length) {
+    return Codec::ToBase64(Codec::AsBytes(std::to_string(length)));
+}
+
+std::optional<size_t> ReadLength(std::string_view text) {
+    const auto bytes = Codec::FromBase64(text);
+    if (!bytes) return std::nullopt;
+    const std::string_view digits = Codec::AsText(*bytes);
+    uint8_t length = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return length;
+}
+
+}  // namespace
+
+std::string LoginKey() {
+    const char* variable = std::getenv("VORN_LOGIN_KEY");
+    return variable && *variable ? variable : std::string(DEFAULT_LOGIN_KEY);
+}
+
+std::optional<EncString> EncryptCredential(std::string_view text, std::string_view key, std::span<const uint8_t> iv) {
+    const size_t prefixLength = Codec::AES_BLOCK_BYTES - Codec::Utf16Length(text) % Codec::AES_BLOCK_BYTES;
+    const std::string plain =
+        Codec::RandomLettersAndDigits(prefixLength).append(text) + Codec::RandomLettersAndDigits(SUFFIX_LENGTH);
+    const auto cipher = Codec::AesEncrypt(Codec::AsBytes(plain), Codec::AsBytes(key), iv);
+    if (!cipher) return std::nullopt;
+    const auto middle = cipher->begin() + std::ssize(*cipher) / 2;
+    return EncString{.Front = std::vector(cipher->begin(), middle),
+                     .FrontSize = WriteLength(prefixLength),
+                     .Back = std::vector(middle, cipher->end()),
+                     .BackSize = WriteLength(SUFFIX_LENGTH)};
+}
+
+std::optional<std::string> DecryptCredential(const EncString& credential, std::string_view key,
+                                             std::span<const uint8_t> iv) {
+    std::vector<uint8_t> cipher = credential.Front;
+    cipher.insert(cipher.end(), credential.Back.begin(), credential.Back.end());
+    const auto plain = Codec::AesDecrypt(cipher, Codec::AsBytes(key), iv);
+    const auto prefix = ReadLength(credential.FrontSize);
+    const auto suffix = ReadLength(credential.BackSize);
+    if (!plain || !prefix || !suffix || *prefix + *suffix > plain->size()) return std::nullopt;
+    return std::string(Codec::AsText(*plain).substr(*prefix, plain->size() - *prefix - *suffix));
+}
+
+}  // namespace Protocols
+}  // namespace Vorn
