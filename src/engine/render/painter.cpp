@@ -181,6 +181,8 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 corner, const GlyphPass& p
     const float size = text.FontSize();
     const float unitsPerPixel = pass.snap ? 1 / state.restingScale : size / static_cast<float>(pass.pixelSize);
     const Vec2 origin{state.transform[3]};
+    // The outline lies under the letters too, so it fades faster than they do: it would turn them grey.
+    const float alpha = style.color.a * (pass.outline > 0 ? style.color.a * state.opacity : 1);
 
     for (const TextLayout::Glyph& glyph : text.Glyphs()) {
         Vec2 pen = corner + glyph.pen;
@@ -195,7 +197,7 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 corner, const GlyphPass& p
             const Vec2 bottomLeft = pen + (region.topLeft - Vec2{0, region.size.y + pass.drop}) * unitsPerPixel;
             const Color color = pass.outline > 0 ? style.outlineColor : glyph.color.value_or(style.color);
             AddRect({region}, Rect::FromCorners(bottomLeft, bottomLeft + region.size * unitsPerPixel), {0, 0, 1, 1},
-                    color.WithAlpha(style.color.a));
+                    color.WithAlpha(alpha));
         }
     }
 }

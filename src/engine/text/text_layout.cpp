@@ -22,12 +22,13 @@ bool Take(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
-// Takes a tag that consists of the opening, a number and '>'.
-std::optional<int> TakeNumberTag(std::string_view& text, std::string_view opening, int base) {
+// Takes a tag that consists of the opening, a number and '>'. With `digits` the number has to be exactly that long.
+std::optional<int> TakeNumberTag(std::string_view& text, std::string_view opening, int base, int digits = 0) {
     std::string_view rest = text;
     if (!Take(rest, opening)) return std::nullopt;
     int number = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number, base);
+    if (rest.starts_with('-') || (digits > 0 && end - rest.data() != digits)) return std::nullopt;
     rest.remove_prefix(end - rest.data());
     if (error != std::errc{} || !Take(rest, ">")) return std::nullopt;
     text = rest;
@@ -35,8 +36,8 @@ std::optional<int> TakeNumberTag(std::string_view& text, std::string_view openin
 }
 
 bool TakeColorTag(std::string_view& text, std::vector<Color>& colors) {
-    auto rgb = TakeNumberTag(text, "<#", 16);
-    if (!rgb) rgb = TakeNumberTag(text, "<color=#", 16);
+    auto rgb = TakeNumberTag(text, "<#", 16, 6);
+    if (!rgb) rgb = TakeNumberTag(text, "<color=#", 16, 6);
     if (rgb) {
         colors.push_back(Color::Hex(*rgb));
         return true;

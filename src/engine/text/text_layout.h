@@ -14,7 +14,7 @@ struct TextStyle {
     // Text that does not fit shrinks, down to this share of its size.
     float minScale = 0.55f;
     Color color;
-    float outline = 0;  // In ems, like the shadow.
+    float outline = 0;  // In ems, like the shadow. Above 0.13 it leaves gaps around dots.
     float shadow = 0;   // How far a second outline is dropped below the first.
     Color outlineColor = Color::Black();
     Vec2 alignment{0.5f};  // (0, 0) is the bottom left.
