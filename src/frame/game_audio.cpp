@@ -1,0 +1,24 @@
+#include "frame/game_audio.h"
+
+#include "engine/audio/audio.h"
+
+namespace Vorn {
+
+void DefineGameAudio() {
+    auto& audio = World::Get<Audio>();
+    audio.DefineEvent("UnitCreated", {"unit_appear"});
+    audio.DefineEvent("UnitDestroyed", {"death_1", "death_2"});
+    audio.DefineEvent("UnitStep", {"step_1", "step_2"});
+    audio.DefineEvent("UnitSwing", {"swing_1", "swing_2"});
+    audio.DefineEvent("UnitHit", {"hit_1", "hit_2", "hit_3"});
+    audio.DefineEvent("UnitShoot", {"shot_magic"});
+    audio.DefineEvent("AmmoSpawned", {"shot_arrow"});
+    // Most effects bring a sound of their own, which this one only underlines.
+    audio.DefineEvent("EffectSpawned", {"hit_1", "hit_2", "hit_3"}, 0.5f);
+
+    audio.DefinePlaylist("Lobby", {"music_lobby"});
+    audio.DefinePlaylist("Battle", {"music_battle"});
+    audio.DefinePlaylist("Rush", {"music_rush"});
+}
+
+}  // namespace Vorn
