@@ -1,0 +1,36 @@
+#include "app/game.h"
+
+#include "engine/scene/routine.h"
+#include "frame/game_mgr.h"
+#include "frame/ui/frame_layouts.h"
+
+namespace Vorn {
+namespace {
+
+void RegisterScenesAndTemplates() {
+    RegisterFrame();
+}
+
+// GameMgr creates Global and SceneMgr first. Every manager that is not listed comes into being on first use.
+StartUp StartUpOrder() {
+    return {.managers = {}, .sceneRoots = {}};
+}
+
+}  // namespace
+
+void StartGame(const BuildSettings& settings, const Action& registerExtras) {
+    World::Get<BuildSettings>() = settings;
+    World::Get<StartUp>() = StartUpOrder();
+    RegisterScenesAndTemplates();
+    if (registerExtras) registerExtras();
+
+    App::OnBeforeSceneLoadRuntimeMethod();
+    auto& scenes = World::Get<Scenes>();
+    scenes.Load("Logo");
+    Delay(scenes, 0, [] {
+        App::OnAfterSceneLoadRuntimeMethod();
+        App::OnRuntimeMethodLoad();
+    });
+}
+
+}  // namespace Vorn
