@@ -35,7 +35,6 @@ void ClientFlags::AddTo(CLI::App& parser) {
 
 BuildSettings ClientFlags::Override(BuildSettings settings) const {
     if (!appUrl.empty()) settings.appUrl = appUrl.substr(0, appUrl.find_last_not_of('/') + 1);
-    if (const char* key = std::getenv("VORN_LOGIN_KEY")) settings.loginKey = key;
     return settings;
 }
 

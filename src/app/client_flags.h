@@ -22,7 +22,7 @@ struct ClientFlags {
     std::optional<Vec2> size;
 
     void AddTo(CLI::App& parser);
-    // The settings with what the flags and the environment override.
+    // The settings with what the flags override.
     BuildSettings Override(BuildSettings settings) const;
 };
 

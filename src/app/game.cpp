@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/scene/routine.h"
+#include "frame/game_audio.h"
 #include "frame/game_mgr.h"
 #include "frame/ui/frame_layouts.h"
 

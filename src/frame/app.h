@@ -15,8 +15,6 @@ struct BuildSettings {
     std::string version = "1.0.0";
     // The scheme, host and port in front of "/app/tesk/".
     std::string appUrl = "http://127.0.0.1:5000";
-    // Shared with the server; empty for the default of protocol/credential.h.
-    std::string loginKey;
     std::string googleAppId = "vorn.client";
     std::string appleAppId;
 };
