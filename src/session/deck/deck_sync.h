@@ -1,0 +1,44 @@
+#pragma once
+
+#include "protocol/requests/account.h"
+#include "session/net/request_queue.h"
+#include "session/session_file.h"
+
+namespace Vorn {
+
+// Keeps the deck and the presets that the player edits in step with the server's.
+class DeckSync : public Lifetime {
+public:
+    DeckSync(SessionData& local, PlayerState& owned, RequestQueue& queue) : local(local), owned(owned), queue(queue) {}
+
+    void SetUserDeck(const Ref<UserDeckInfo>& deck, const Ref<UserStorageInfo>& storage);
+    void TakeServerDeck(const Ref<UserDeckInfo>& deck);
+    void UpdateUserDeck(Callback<> onDone);
+    bool NeedToUpdateDeck() const;
+    // Makes the local deck and presets the server's, and calls back whoever waits for that.
+    void SyncUserDeck();
+
+    void ChangeUnit(int idx, int64_t seq);
+    void ChangeTower(int64_t seq);
+    void ChangePreset(int idx);
+
+    void OnLogout();
+    // Drops everything that belongs to the account that was held before.
+    void Forget();
+
+    UserDeck serverUserDeck;
+    UserSession userSession;
+
+private:
+    void SendDeckChangeReq();
+    void RecvDeckChangeRes(const Reply<DeckChangeRes>& res);
+    void OnDeckChangeFailed();
+    void SaveEdit();
+
+    SessionData& local;
+    PlayerState& owned;
+    RequestQueue& queue;
+    std::vector<Callback<>> waiting;
+};
+
+}  // namespace Vorn
