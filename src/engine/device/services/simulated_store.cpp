@@ -6,6 +6,7 @@
 #include "engine/device/services/simulation.h"
 #include "engine/resources/settings.h"
 #include "engine/scene/routine.h"
+#include "engine/text/localization.h"
 
 namespace Vorn {
 
@@ -27,12 +28,17 @@ std::string StoreName() {
     }
 }
 
-Product Listed(const ProductDefinition& definition) {
+std::string TitleOf(const std::string& id) {
+    const std::string* title = World::Get<Localization>().Find("Simulated/Product/" + id);
+    return title ? *title : id;
+}
+
+Product ProductOf(const ProductDefinition& definition) {
     const auto own = definition.storeIds.find(StoreName());
     return {.id = definition.id,
             .storeSpecificId = own == definition.storeIds.end() ? definition.id : own->second,
-            .localizedTitle = definition.title,
-            .localizedDescription = definition.title,
+            .localizedTitle = TitleOf(definition.id),
+            .localizedDescription = TitleOf(definition.id),
             .localizedPrice = definition.priceTier > 0 ? fmt::format("${}.99", definition.priceTier - 1) : "",
             .availableToPurchase = definition.priceTier > 0};
 }
@@ -59,6 +65,9 @@ Store& Store::Get() {
 }
 
 SimulatedStore::SimulatedStore() {
+    World::Get<Localization>().changed.Add(this, [this] {
+        for (Product& product : products) product.localizedTitle = product.localizedDescription = TitleOf(product.id);
+    });
     try {
         Json::parse(World::Get<Settings>().GetString(UNCONFIRMED_KEY, "[]")).get_to(unconfirmed);
     } catch (const Json::exception&) {
@@ -79,7 +88,7 @@ void SimulatedStore::Initialize(std::vector<ProductDefinition> definitions, Stor
 void SimulatedStore::FinishInitialization(const std::vector<ProductDefinition>& definitions) {
     if (!reachable) return listener->OnInitializeFailed("The store cannot be reached");
     products.clear();
-    std::ranges::transform(definitions, std::back_inserter(products), Listed);
+    std::ranges::transform(definitions, std::back_inserter(products), ProductOf);
     listener->OnInitialized();
     for (const Product& purchase : std::vector(unconfirmed)) listener->ProcessPurchase(purchase);
 }

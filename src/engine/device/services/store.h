@@ -16,10 +16,7 @@ inline constexpr const char* GOOGLE_PLAY = "GooglePlay";
 struct ProductDefinition {
     std::string id;
     std::map<std::string, std::string> storeIds;  // By the store's name.
-
-    // A real store has these in its own catalogue; the simulated one takes them from here.
-    std::string title;
-    int priceTier = 0;
+    int priceTier = 0;  // For the simulated store; a real one has the price in its own catalogue.
 };
 
 struct Product {
