@@ -51,10 +51,10 @@ std::string NewTransactionId(const std::string& payload) {
 }
 
 std::string StoreReceipt(const Product& purchase) {
-    if (StoreName() != GOOGLE_PLAY) return "receipt." + purchase.transactionId;
     const Json data{{"orderId", purchase.transactionId},
                     {"productId", purchase.storeSpecificId},
                     {"developerPayload", purchase.payload}};
+    if (StoreName() != GOOGLE_PLAY) return data.dump();
     return Json{{"json", data.dump()}, {"signature", "signature." + purchase.transactionId}}.dump();
 }
 
@@ -121,7 +121,7 @@ void SimulatedStore::Confirm(const Product& purchase) {
 
 std::optional<std::string> SimulatedStore::TransactionReceipt(const Product& purchase) const {
     if (StoreName() != APPLE_APP_STORE || purchase.transactionId.empty()) return std::nullopt;
-    return "refreshed." + StoreReceipt(purchase);
+    return StoreReceipt(purchase);
 }
 
 }  // namespace Vorn
