@@ -1,0 +1,103 @@
+#include "engine/nav/path_grid.h"
+
+#include <limits>
+#include <queue>
+
+namespace Vorn {
+namespace {
+
+constexpr std::array<glm::ivec2, 8> STEPS{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+
+struct Visit {
+    float cost = std::numeric_limits<float>::infinity();
+    int cameFrom = -1;
+    bool settled = false;
+};
+
+std::vector<int> TraceBack(const std::vector<Visit>& visits, int goal) {
+    std::vector<int> path;
+    for (int node = goal; visits[node].cameFrom >= 0; node = visits[node].cameFrom) path.push_back(node);
+    std::ranges::reverse(path);
+    return path;
+}
+
+}  // namespace
+
+PathGrid::PathGrid(Rect area, float nodeSize)
+    : origin(area.Min()),
+      nodeSize(nodeSize),
+      size(std::max(1, CeilToInt(area.width / nodeSize)), std::max(1, CeilToInt(area.height / nodeSize))),
+      nodes(size.x * size.y) {}
+
+int PathGrid::Nearest(Vec3 position) const {
+    const Vec2 place = (Vec2{position.x, position.z} - origin) / nodeSize;
+    return NodeAt(glm::clamp(glm::ivec2{TruncateToInt(place.x), TruncateToInt(place.y)}, glm::ivec2{0}, size - 1));
+}
+
+Vec3 PathGrid::PositionOf(int node) const {
+    const Vec2 place = origin + (Vec2{CellOf(node)} + 0.5f) * nodeSize;
+    return {place.x, 0, place.y};
+}
+
+float PathGrid::Distance(int from, int to) const {
+    return glm::length(Vec2{CellOf(to) - CellOf(from)}) * nodeSize * COST_PER_UNIT;
+}
+
+bool PathGrid::CanStep(glm::ivec2 from, glm::ivec2 to, int goal, uint32_t traversableTags) const {
+    if (to.x < 0 || to.y < 0 || to.x >= size.x || to.y >= size.y) return false;
+    if (NodeAt(to) != goal && !IsOpen(NodeAt(to), traversableTags)) return false;
+    if (from.x == to.x || from.y == to.y) return true;
+    // Nobody squeezes between two closed nodes that touch at a corner.
+    return IsOpen(NodeAt({from.x, to.y}), traversableTags) || IsOpen(NodeAt({to.x, from.y}), traversableTags);
+}
+
+std::vector<int> PathGrid::FindPath(int start, int goal, uint32_t traversableTags) const {
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    std::vector<Visit> visits(nodes.size());
+    visits[start].cost = 0;
+    open.emplace(0, start);
+
+    while (!open.empty() && open.top().second != goal) {
+        const int node = open.top().second;
+        open.pop();
+        if (std::exchange(visits[node].settled, true)) continue;
+        const glm::ivec2 cell = CellOf(node);
+        for (const glm::ivec2 step : STEPS) {
+            if (!CanStep(cell, cell + step, goal, traversableTags)) continue;
+            const int next = NodeAt(cell + step);
+            const int penalty = next == goal ? 0 : nodes[next].penalty;
+            const float cost = visits[node].cost + Distance(node, next) + static_cast<float>(penalty);
+            if (visits[next].settled || cost >= visits[next].cost) continue;
+            visits[next] = {cost, node};
+            open.emplace(cost + Distance(next, goal), next);
+        }
+    }
+    return TraceBack(visits, goal);
+}
+
+bool PathGrid::IsClear(Vec3 from, Vec3 to, uint32_t traversableTags) const {
+    const int first = Nearest(from);
+    const int last = Nearest(to);
+    const int samples = std::min(CeilToInt(2 * glm::distance(from, to) / nodeSize), 2 * (size.x + size.y));
+    for (int i = 1; i < samples; ++i) {
+        const int node = Nearest(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(samples)));
+        if (node != first && node != last && (nodes[node].penalty > 0 || !IsOpen(node, traversableTags))) return false;
+    }
+    return true;
+}
+
+void NodeMark::Set(Vec3 position, int value) {
+    Clear();
+    grid = PathGrid::Active();
+    if (!grid) return;
+    node = grid->Nearest(position);
+    grid->At(node).*field = value;
+}
+
+void NodeMark::Clear() {
+    if (grid) grid->At(node).*field = 0;
+    grid = nullptr;
+}
+
+}  // namespace Vorn
