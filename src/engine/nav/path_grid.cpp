@@ -6,6 +6,7 @@
 namespace Vorn {
 namespace {
 
+constexpr int SAMPLES_PER_NODE = 4;
 constexpr std::array<glm::ivec2, 8> STEPS{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
 struct Visit {
@@ -47,8 +48,8 @@ bool PathGrid::CanStep(glm::ivec2 from, glm::ivec2 to, int goal, uint32_t traver
     if (to.x < 0 || to.y < 0 || to.x >= size.x || to.y >= size.y) return false;
     if (NodeAt(to) != goal && !IsOpen(NodeAt(to), traversableTags)) return false;
     if (from.x == to.x || from.y == to.y) return true;
-    // Nobody squeezes between two closed nodes that touch at a corner.
-    return IsOpen(NodeAt({from.x, to.y}), traversableTags) || IsOpen(NodeAt({to.x, from.y}), traversableTags);
+    // A diagonal step cuts no closed node's corner.
+    return IsOpen(NodeAt({from.x, to.y}), traversableTags) && IsOpen(NodeAt({to.x, from.y}), traversableTags);
 }
 
 std::vector<int> PathGrid::FindPath(int start, int goal, uint32_t traversableTags) const {
@@ -79,7 +80,7 @@ std::vector<int> PathGrid::FindPath(int start, int goal, uint32_t traversableTag
 bool PathGrid::IsClear(Vec3 from, Vec3 to, uint32_t traversableTags) const {
     const int first = Nearest(from);
     const int last = Nearest(to);
-    const int samples = std::min(CeilToInt(2 * glm::distance(from, to) / nodeSize), 2 * (size.x + size.y));
+    const int samples = std::min(CeilToInt(glm::distance(from, to) / nodeSize), size.x + size.y) * SAMPLES_PER_NODE;
     for (int i = 1; i < samples; ++i) {
         const int node = Nearest(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(samples)));
         if (node != first && node != last && (nodes[node].penalty > 0 || !IsOpen(node, traversableTags))) return false;

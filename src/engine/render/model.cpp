@@ -30,6 +30,7 @@ struct Placeholder {
 
 bool Model::Load(const std::string& name) {
     Stop();
+    turnedNode = -1;
     const auto found = FindModel(name);
     if (!found) World::Get<Resources>().ReportMissing(name);
     data = found ? found : World::Get<Placeholder>().data;
@@ -43,8 +44,14 @@ const std::vector<Mat4>& Model::CurrentPose() const {
     if (!data) return matrices;
     poses = data->restPoses;
     Sample(poses);
+    if (turnedNode >= 0) poses[turnedNode].rotation = turn * poses[turnedNode].rotation;
     data->Resolve(poses, matrices);
     return matrices;
+}
+
+void Model::TurnNode(std::string_view node, Quat rotation) {
+    turnedNode = data ? data->FindNode(node) : -1;
+    turn = rotation;
 }
 
 Vec3 Model::NodePosition(std::string_view node) const {

@@ -30,6 +30,9 @@ public:
     // name.
     Object& Socket(const std::string& node);
 
+    // Turns that node and what hangs on it, on top of what the clip does. One node can be turned at a time.
+    void TurnNode(std::string_view node, Quat rotation);
+
     // Each node's matrix in the model's space, as it stands now.
     const std::vector<Mat4>& CurrentPose() const;
 
@@ -44,6 +47,8 @@ private:
 
     std::shared_ptr<const ModelData> data;
     std::vector<Attachment> attachments;
+    int turnedNode = -1;
+    Quat turn = NO_ROTATION;
     mutable std::vector<Pose> poses;
     mutable std::vector<Mat4> matrices;
 };
