@@ -1,0 +1,81 @@
+#include "engine/device/device.h"
+
+#include <SDL2/SDL_events.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/file.h"
+#include "engine/device/profanity_filter.h"
+#include "engine/device/window_input.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/settings.h"
+#include "tests/temporary_folder.h"
+
+namespace Vorn {
+namespace {
+
+TEST(Device, OpensOnlyWebAndStoreAddresses) {
+    World world;
+    auto& device = World::Get<Device>();
+    for (const char* url : {"https://example.org/terms?a=1&b=2", "market://details?id=vorn"})
+        EXPECT_TRUE(device.OpenUrl(url)) << url;
+    for (const char* url :
+         {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "http://a b", "http://a\n"}) {
+        EXPECT_FALSE(device.OpenUrl(url)) << url;
+    }
+    EXPECT_EQ(device.LastOpenedUrl(), "market://details?id=vorn");
+}
+
+TEST(Device, AResourceNameCannotLeaveTheResources) {
+    World world;
+    const auto& resources = World::Get<Resources>();
+    const auto path = resources.Locate("Sound/ui_tap", {".ogg", ".wav"});
+    ASSERT_TRUE(path);
+    EXPECT_FALSE(resources.Locate(path->string(), {""}));
+    EXPECT_FALSE(resources.Locate("Sound/../Sound/ui_tap", {".wav"}));
+    EXPECT_FALSE(resources.Locate(std::string_view("Sound/ui_tap.wav\0", 17), {".svg"}));
+}
+
+TEST(Device, SettingsLastAndADamagedFileStartsAfresh) {
+    const TemporaryFolder folder;
+    const auto countRun = [&] {
+        World world;
+        World::Get<Device>().dataFolder = folder.path;
+        auto& settings = World::Get<Settings>();
+        settings.SetInt("Runs", settings.GetInt("Runs") + 1);
+        return std::pair{settings.GetInt("Runs"), World::Get<Device>().UniqueId()};
+    };
+    const std::string id = countRun().second;
+    EXPECT_EQ(countRun(), std::pair(2, id));
+    for (const char* damaged : {"{\"Runs\": \"2", "[1]", "{\"Runs\": {}}"}) {
+        ReplaceFile(folder.path / "settings.json", std::string_view{damaged});
+        EXPECT_EQ(countRun().first, 1) << damaged;
+    }
+}
+
+TEST(Device, ProfanityIsFoundInDisguise) {
+    World world;
+    for (const char* text : {"xxS.h-I t", "시 발"}) EXPECT_TRUE(ContainsProfanity(text)) << text;
+    for (const char* text : {"", "Tester A", "용사"}) EXPECT_FALSE(ContainsProfanity(text)) << text;
+}
+
+TEST(WindowInput, PointsFromTheTopBecomePixelsFromTheBottom) {
+    SDL_Event event{
+        .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 30}};
+    const auto press = std::get<PointerEvent>(ToInputEvent(event, 1000, 2).value());
+    EXPECT_EQ(press.phase, PointerEvent::Phase::Down);
+    EXPECT_EQ(press.position, Vec2(20, 940));
+    event.button.button = SDL_BUTTON_RIGHT;
+    EXPECT_FALSE(ToInputEvent(event, 1000, 2));
+}
+
+TEST(WindowInput, BackspaceRepeatsAndBackDoesNot) {
+    const auto repeated = [](SDL_Keycode key) {
+        return ToInputEvent({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = 1, .keysym = {.sym = key}}},
+                            1, 1);
+    };
+    EXPECT_EQ(std::get<KeyEvent>(repeated(SDLK_BACKSPACE).value()).key, Key::Backspace);
+    EXPECT_FALSE(repeated(SDLK_ESCAPE));
+}
+
+}  // namespace
+}  // namespace Vorn
