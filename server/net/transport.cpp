@@ -1,0 +1,188 @@
+#include "server/net/transport.h"
+
+#include <future>
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <fmt/format.h>
+
+#include "server/net/site.h"
+
+namespace Vorn::Server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using Error = beast::error_code;
+
+constexpr size_t MAX_MESSAGE_SIZE = 1 << 20;
+constexpr std::chrono::seconds HTTP_IDLE_LIMIT{60};
+constexpr std::chrono::milliseconds ACCEPT_RETRY_DELAY{50};
+
+// Speaks HTTP until it is upgraded. Its pending operation keeps it alive, so it ends by starting none.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Tcp::socket socket, Site& site) : stream(std::move(socket)), site(site) {}
+
+    void ReadRequest() {
+        parser.emplace();
+        parser->body_limit(MAX_MESSAGE_SIZE);
+        stream.next_layer().expires_after(HTTP_IDLE_LIMIT);
+        http::async_read(stream.next_layer(), buffer, *parser, Then(&Connection::OnRequest));
+    }
+
+    void Close() { stream.next_layer().close(); }
+
+private:
+    // A completion handler that takes the step unless the operation failed.
+    struct Continuation {
+        void operator()(Error error, size_t = 0) const {
+            if (!error) std::invoke(step, *connection);
+        }
+
+        std::shared_ptr<Connection> connection;
+        void (Connection::*step)();
+    };
+
+    Continuation Then(void (Connection::*step)()) { return {shared_from_this(), step}; }
+
+    void OnRequest() {
+        auto& request = parser->get();
+        if (beast::websocket::is_upgrade(request) && request.target() == Site::SOCKET_PATH) return Upgrade();
+
+        Page page = site.Serve({.method = request.method_string(),
+                                .path = request.target(),
+                                .cookies = request[http::field::cookie],
+                                .body = request.body()});
+        response = {static_cast<http::status>(page.status), request.version(), std::move(page.body)};
+        response.set(http::field::content_type, page.type);
+        if (!page.cookie.empty()) response.set(http::field::set_cookie, page.cookie);
+        response.keep_alive(request.keep_alive());
+        response.prepare_payload();
+        http::async_write(stream.next_layer(), response, Then(&Connection::OnResponseSent));
+    }
+
+    void OnResponseSent() {
+        if (response.keep_alive()) ReadRequest();
+    }
+
+    void Upgrade() {
+        conversation = site.Begin(Carrier::WebSocket);
+        stream.next_layer().expires_never();
+        stream.read_message_max(MAX_MESSAGE_SIZE);
+        stream.auto_fragment(false);
+        stream.binary(true);
+        stream.async_accept(parser->get(), Then(&Connection::ReadFrame));
+    }
+
+    void ReadFrame() {
+        buffer.clear();
+        stream.async_read(buffer, Then(&Connection::OnFrame));
+    }
+
+    void OnFrame() {
+        try {
+            reply = conversation({static_cast<const uint8_t*>(buffer.data().data()), buffer.size()});
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "Dropped a connection: {}\n", error.what());
+            return;
+        }
+        stream.async_write(asio::buffer(reply), Then(&Connection::ReadFrame));
+    }
+
+    beast::websocket::stream<beast::tcp_stream, false> stream;
+    Site& site;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::vector_body<uint8_t>>> parser;
+    http::response<http::vector_body<uint8_t>> response;
+    Conversation conversation;
+    std::vector<uint8_t> reply;
+};
+
+Tcp::acceptor Listen(asio::io_context& context, uint16_t port) {
+    try {
+        return {context, {asio::ip::address_v4::loopback(), port}};
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("cannot listen on port {}: {}", port, error.code().message()));
+    }
+}
+
+}  // namespace
+
+class Transport::Listener {
+public:
+    Listener(uint16_t wantedPort, std::function<Conversation(Carrier)> begin)
+        : acceptor(Listen(context, wantedPort)), port(acceptor.local_endpoint().port()), site(port, std::move(begin)) {
+        Accept();
+        thread = std::jthread([this] { context.run(); });
+    }
+
+    ~Listener() { context.stop(); }
+
+    uint16_t Port() const { return port; }
+
+    void Call(const std::function<void()>& task) {
+        auto packaged = std::make_shared<std::packaged_task<void()>>(task);
+        std::future<void> done = packaged->get_future();
+        asio::post(context, [packaged] { (*packaged)(); });
+        done.get();
+    }
+
+    void CloseAll() {
+        for (const auto& known : connections) {
+            if (auto connection = known.lock()) connection->Close();
+        }
+    }
+
+private:
+    void Accept() {
+        acceptor.async_accept([this](Error error, Tcp::socket socket) {
+            if (error) return AcceptLater();
+            socket.set_option(Tcp::no_delay(true), error);
+            auto connection = std::make_shared<Connection>(std::move(socket), site);
+            std::erase_if(connections, [](const auto& known) { return known.expired(); });
+            connections.push_back(connection);
+            connection->ReadRequest();
+            Accept();
+        });
+    }
+
+    // Out of descriptors, accepting again at once would only spin.
+    void AcceptLater() {
+        retry.expires_after(ACCEPT_RETRY_DELAY);
+        retry.async_wait([this](Error) { Accept(); });
+    }
+
+    asio::io_context context{1};
+    Tcp::acceptor acceptor;
+    asio::steady_timer retry{context};
+    uint16_t port;
+    Site site;
+    std::vector<std::weak_ptr<Connection>> connections;
+    std::jthread thread;
+};
+
+Transport::Transport(uint16_t port, std::function<Conversation(Carrier)> begin)
+    : listener(std::make_unique<Listener>(port, std::move(begin))) {}
+
+Transport::~Transport() = default;
+
+uint16_t Transport::Port() const {
+    return listener->Port();
+}
+
+void Transport::Call(const std::function<void()>& task) {
+    listener->Call(task);
+}
+
+void Transport::DropConnections() {
+    Call([this] { listener->CloseAll(); });
+}
+
+}  // namespace Vorn::Server
