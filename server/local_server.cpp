@@ -1,0 +1,43 @@
+#include "server/local_server.h"
+
+#include <fmt/format.h>
+
+#include "protocol/wire.h"
+#include "server/net/transport.h"
+#include "server/session.h"
+
+namespace Vorn::Server {
+namespace {
+
+Conversation Converse(Game& game, Carrier carrier) {
+    return [session = Session(game), carrier](std::span<const uint8_t> message) mutable {
+        BaseRes reply = session.Respond(*Decode<BaseReq>(message));
+        return carrier == Carrier::Http ? EncodePlain(reply) : Encode(reply);
+    };
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const Options& options)
+    : game(std::make_unique<Game>(options)),
+      transport(std::make_unique<Transport>(options.port, [this](Carrier by) { return Converse(*game, by); })) {}
+
+LocalServer::~LocalServer() = default;
+
+uint16_t LocalServer::Port() const {
+    return transport->Port();
+}
+
+std::string LocalServer::Url() const {
+    return fmt::format("http://127.0.0.1:{}", Port());
+}
+
+void LocalServer::Arrange(std::function<void(Player&)> edit) {
+    transport->Call([&] { game->Arrange(std::move(edit)); });
+}
+
+void LocalServer::DropConnections() {
+    transport->DropConnections();
+}
+
+}  // namespace Vorn::Server

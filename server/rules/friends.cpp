@@ -1,0 +1,103 @@
+#include "server/rules/friends.h"
+
+#include "server/rules/mail.h"
+
+namespace Vorn::Server {
+namespace {
+
+using Status = GiftInfo::GiftStatus;
+
+constexpr size_t MAX_FRIENDS = 1000;
+
+bool CanAsk(const Player& player, const String& friendId) {
+    const GiftInfo* gift = Find(player.state.GiftInfo, &GiftInfo::Id, friendId);
+    return gift ? gift->Status == Status::Deleted : !friendId.empty() && player.state.GiftInfo.size() < MAX_FRIENDS;
+}
+
+GiftInfo& GiftOf(Player& player, const String& friendId) {
+    if (GiftInfo* gift = Find(player.state.GiftInfo, &GiftInfo::Id, friendId)) return *gift;
+    return *player.state.GiftInfo.emplace_back(GiftInfo{});
+}
+
+}  // namespace
+
+void SettleGifts(Player& player) {
+    for (const auto& gift : player.state.GiftInfo) {
+        if (gift->Status == Status::Waiting && player.Reached(gift->LeftTime)) *gift = {gift->Id, 0, Status::Unchecked};
+    }
+}
+
+void ThankInviters(Player& player) {
+    for (int64_t uid : player.store.TakeInviters(player.info.FacebookId)) {
+        if (uid == player.Uid()) continue;
+        Player inviter{player.store.Load(uid), player.tables, player.store, player.chance, player.now};
+        ++inviter.User().JoinCount;
+        SendMail(inviter, "joined", {player.Constants().FacebookJoinGift});
+        player.store.Save(inviter);
+    }
+}
+
+FacebookListRes Answer(Player& player, const FacebookListReq& request) {
+    FacebookListRes reply{EMPTY_LIST};
+    for (const String& id : request.FacebookIds) {
+        if (player.store.Owner(Identity::Facebook, id)) reply.Users.push_back(id);
+    }
+    return reply;
+}
+
+FacebookRewardRes Answer(Player& player, const FacebookRewardReq&) {
+    Require(!player.info.FacebookId.empty(), "NOT_CONNECTED");
+    Require(!std::exchange(player.User().FacebookReward, true), "ALREADY_CLAIMED");
+    return {Grant(player, Resource::WithId(ResourceType::Treasure, player.Constants().FacebookRewardId))};
+}
+
+InviteRes Answer(Player& player, const InviteReq& request) {
+    int& total = player.User().InviteCount;
+    const int before = total;
+    for (const String& id : request.InviteIds) {
+        if (id.empty() || total >= player.Constants().FacebookInvMaxLimit) continue;
+        if (!player.ledger.invited.insert(id).second) continue;
+        player.store.AddInvitation(player.Uid(), id);
+        ++total;
+    }
+    return {Grant(player, Times(*player.Constants().FacebookInviteGift, total - before)), total - before};
+}
+
+PreGiftRequestRes Answer(Player& player, const PreGiftRequestReq& request) {
+    PreGiftRequestRes reply{EMPTY_LIST};
+    for (const String& id : request.SendToIds) {
+        if (CanAsk(player, id)) reply.AvailabeIds.push_back(id);
+    }
+    return reply;
+}
+
+GiftRequestRes Answer(Player& player, const GiftRequestReq& request) {
+    double arrival = player.now + player.Constants().FacebookFriendGiftCoolSecond;
+    for (const String& id : request.SendToIds) {
+        if (CanAsk(player, id)) GiftOf(player, id) = {id, arrival, Status::Waiting};
+    }
+    return {};
+}
+
+PreGiftAcceptRes Answer(Player& player, const PreGiftAcceptReq&) {
+    PreGiftAcceptRes reply{EMPTY_LIST};
+    for (const auto& gift : player.state.GiftInfo) {
+        reply.GiftInfo.push_back(GiftInfo{gift->Id, std::max(0.0, gift->LeftTime - player.now), gift->Status});
+    }
+    return reply;
+}
+
+GiftAcceptRes Answer(Player& player, const GiftAcceptReq& request) {
+    // The client also sends the friends whose gifts are still on their way.
+    int taken = 0;
+    for (const String& id : request.SenderFromIds) {
+        GiftInfo* gift = Find(player.state.GiftInfo, &GiftInfo::Id, id);
+        if (!gift || gift->Status != Status::Unchecked) continue;
+        gift->Status = Status::Deleted;
+        ++taken;
+    }
+    Require(taken > 0, "NOT_READY");
+    return {Grant(player, Times(*player.Constants().FacebookFriendGift, taken))};
+}
+
+}  // namespace Vorn::Server

@@ -1,0 +1,64 @@
+#include "server/rules/identities.h"
+
+#include "server/rules/deck.h"
+#include "server/rules/friends.h"
+
+namespace Vorn::Server {
+namespace {
+
+using Outcome = AccountBindRes::BindResultType;
+
+// One platform identity, and where the account keeps it.
+struct Claim {
+    Identity kind;
+    String id;
+    String name;
+    String AccountInfo::*keptId;
+    String AccountInfo::*keptName;
+};
+
+std::optional<Claim> ClaimOf(const auto& request) {
+    using Info = AccountInfo;
+    const Claim claims[] = {
+        {Identity::AppleAuth, request.AppleAuthId, request.AppleAuthName, &Info::AppleAuthId, &Info::AppleAuthName},
+        {Identity::Facebook, request.FacebookId, request.FacebookName, &Info::FacebookId, &Info::FacebookName},
+        {Identity::Google, request.GoogleId, request.GoogleName, &Info::GoogleId, &Info::GoogleName},
+        {Identity::AppleGames, request.AppleId, request.AppleName, &Info::AppleId, &Info::AppleName}};
+    for (const Claim& claim : claims) {
+        if (!claim.id.empty()) return claim;
+    }
+    return std::nullopt;
+}
+
+void Bind(Player& player, const Claim& claim) {
+    player.store.Bind(claim.kind, claim.id, player.Uid());
+    player.info.*claim.keptId = claim.id;
+    player.info.*claim.keptName = claim.name;
+    if (claim.kind == Identity::Facebook) ThankInviters(player);
+}
+
+}  // namespace
+
+std::optional<int64_t> FindByIdentity(Store& store, const LoginReq& request) {
+    std::optional<Claim> claim = ClaimOf(request);
+    return claim ? store.Owner(claim->kind, claim->id) : std::nullopt;
+}
+
+void BindAtLogin(Player& player, const LoginReq& request) {
+    if (std::optional<Claim> claim = ClaimOf(request)) Bind(player, *claim);
+}
+
+AccountBindRes Answer(Player& player, const AccountBindReq& request) {
+    std::optional<Claim> claim = ClaimOf(request);
+    Require(claim.has_value(), "NOT_CONNECTED");
+    std::optional<int64_t> owner = player.store.Owner(claim->kind, claim->id);
+    if (owner == player.Uid()) return {Outcome::AlreadyBinded, player.info};
+    if (owner) return {Outcome::UsedId, player.info, ProfileOf(player.store.Load(*owner)).CachedUserInfo};
+    // An account holds one identity of each kind; a second is left free.
+    if (!(player.info.*claim->keptId).empty()) return {Outcome::UnusedId, player.info};
+    Bind(player, *claim);
+    if (!request.FacebookEmail.empty()) player.info.FacebookEmail = request.FacebookEmail;
+    return {Outcome::Ok, player.info};
+}
+
+}  // namespace Vorn::Server

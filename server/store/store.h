@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "server/store/account.h"
+#include "server/store/database.h"
+
+namespace Vorn::Server {
+
+// What an account can be found by. The values are stored.
+enum class Identity { Guid = 1, Facebook, Google, AppleAuth, AppleGames };
+
+// The accounts, and what they share: recorded games, standings, store transactions.
+class Store {
+public:
+    explicit Store(const std::filesystem::path& folder);
+
+    Transaction Begin() { return Transaction(database); }
+
+    int64_t NewUid();
+    std::vector<int64_t> Uids();
+    Account Load(int64_t uid);
+    void Save(const Account& account);
+
+    std::optional<int64_t> Owner(Identity kind, std::string_view id);
+    void Bind(Identity kind, std::string_view id, int64_t uid);
+
+    // Keeps an account's latest game of each kind.
+    void Record(const BattleInfo& game);
+    // The other accounts' games that are closest in trophies, within the range.
+    List<Ref<BattleInfo>> Recordings(const UserInfo& seeker, bool blitz, int range);
+
+    void SetStanding(int season, const UserDetailInfo& player);
+    // Best first.
+    List<Ref<UserDetailInfo>> Standings(int season);
+
+    // False when the transaction has been reported before.
+    bool AddTransaction(std::string_view id);
+    void AddSupportMessage(int64_t uid, std::string_view text);
+    void AddInvitation(int64_t uid, std::string_view friendId);
+    // Those who invited the friend; each is given only once.
+    std::vector<int64_t> TakeInviters(std::string_view friendId);
+
+private:
+    Database database;
+};
+
+}  // namespace Vorn::Server
