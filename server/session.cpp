@@ -45,7 +45,7 @@ BaseRes Session::Respond(const BaseReq& envelope) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} failed: {}\n", envelope.Request.Name(), error.what());
     }
-    reply.Common = Common{.Uid = uid, .Code = code, .DataHash = game.tables.digest, .Version = {VORN_VERSION}};
+    reply.Common = Common{.Uid = uid, .Code = code, .DataHash = game.tables.digest, .Version = versions};
     return reply;
 }
 
@@ -106,7 +106,8 @@ void Session::Handle(const Request& request, BaseRes& reply) {
     if (mirror) reply.Update = mirror->Changes(std::move(player.state), player.now);
 }
 
-void Session::Handle(const WarmReq&, BaseRes& reply) {
+void Session::Handle(const WarmReq& request, BaseRes& reply) {
+    if (!request.Version.empty()) versions = {request.Version};
     iv = Codec::RandomBytes(Codec::AES_BLOCK_BYTES);
     reply.Response = WarmRes{.Iv = iv, .Notice = R"({"English":[""],"Korean":[""]})"};
 }

@@ -26,6 +26,8 @@ private:
 
     Game& game;
     std::vector<uint8_t> iv;
+    // Whatever version the client names is accepted.
+    List<String> versions;
     // 0 before the login.
     int64_t uid = 0;
     std::string guid;

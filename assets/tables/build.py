@@ -5,16 +5,19 @@ derivation. A resource is written "Money 100", or "Treasure 31" for one chest of
 """
 
 import json
+import random
 import re
 import sys
 from collections import defaultdict
 from pathlib import Path
 
-RESOURCE = re.compile(r"(Cash|Money|Key|Time|Exp|Treasure) (\d+)")
+RESOURCE = re.compile(r"(Cash|Money|Key|Time|Exp|[A-Za-z]+Energy|Treasure) (\d+)")
 FORMATIONS = {1: "", 2: "pair", 3: "trio", 4: "quad", 5: "five"}
 SPEED_CLASSES = [(0.8, "VerySlow"), (1.05, "Slow"), (1.35, "Normal"), (1.65, "Fast"), (float("inf"), "VeryFast")]
+ENERGIES = {"Fire": "RedEnergy", "Cold": "BlueEnergy", "Poison": "GreenEnergy", "Light": "YellowEnergy", "Dark": "PurpleEnergy"}
 EVOLUTIONS = 3
 LONGEST_STAGE_SECONDS = 170
+OPPONENT_GAME_SECONDS = 150
 
 tables = defaultdict(list)
 
@@ -61,7 +64,7 @@ def unit_row(rules, family, level):
         "SpawnPoint": FORMATIONS[row["SpawnCount"]], "Center": row["Height"] / 2,
         "UnitSpeed": next(speed for limit, speed in SPEED_CLASSES if row["Speed"] <= limit),
         "BattlePower": round((90 + 10 * row["Star"]) * strength), "Exp": 4 * level + 2 * row["Star"],
-        "DegradePrice": rarity["DegradePrice"], "UpgradePrice": "Money 0",
+        "DegradePrice": f"{ENERGIES[row['ElementalType']]} {rarity['energy']}", "UpgradePrice": "Money 0",
     }
     if level > 1:
         row["PreviousId"] = row["Id"] - 1
@@ -87,11 +90,11 @@ def add_skills():
 def add_attribute(rules, group, kind, mark, values, levels_before):
     for level, value in enumerate(values, 1):
         shown, is_last = levels_before + level, level == len(values)
-        gold = 0 if is_last else rules["gold"][min(shown, len(rules["gold"])) - 1]
+        price = 0 if is_last else rules["prices"][min(shown, len(rules["prices"])) - 1]
         tables["TowerAttribData"].append({
             "Id": group * 100 + level, "Group": group, "Level": level, "DisplayLevel": shown,
             "NextId": 0 if is_last else group * 100 + level + 1, "Name": f"attrib_{kind}", "Icon": rules["attributes"][kind],
-            "TowerAttribType": kind, "Value": value, "MarkType": mark, "ReqPrice": f"Money {gold}",
+            "TowerAttribType": kind, "Value": value, "MarkType": mark, "ReqPrice": f"{rules['paidIn'][kind]} {price}",
         })
 
 
@@ -214,11 +217,52 @@ def add_lobby():
         tables["MissionData"].append(members(mission) | {"RewardID": reward_id(mission["reward"])})
     for product in rules.pop("CashData"):
         tables["CashData"].append(product | {key: product["ItemId"] for key in ("Name", "Ios", "Android")})
+    for match in rules.pop("ChallengeMatchData"):
+        tables["ChallengeMatchData"].append(members(match) | {"Id": match["Step"], "RewardId": reward_id(match["reward"])})
     tables.update(rules)
 
 
+def add_start():
+    rules = source("start")
+    first_deck = [row for row in tables["UnitData"] if row["Id"] in source("constants")["DefaultUnitIds"]]
+    cards = [{"Type": "Unit", "Id": row["Group"], "Amount": rules["cards"]} for row in first_deck]
+    tables["StartingResources"] = rules["resources"] + cards
+    tables["WelcomeMail"] = rules["WelcomeMail"]
+
+
+def puzzle_log(pace, seed):
+    """A game at that many blocks a second, with the bursts and lulls of a person's play."""
+    chance, window = random.Random(seed), source("constants")["SpiritSampleRate"]
+    samples = []
+    for start in range(0, OPPONENT_GAME_SECONDS, window):
+        blocks = [0] * 6
+        for _ in range(round(pace * window * chance.uniform(0.6, 1.4) / 3)):
+            blocks[chance.randint(1, 5)] += 3
+        samples.append({"Start": start, "End": start + window, "BlockSpirits": blocks})
+    total = [sum(counts) for counts in zip(*(sample["BlockSpirits"] for sample in samples))]
+    return {"TotalRecord": {"Start": 0, "End": OPPONENT_GAME_SECONDS, "BlockSpirits": total}, "SampledRecords": samples}
+
+
+def opponent_deck(opponent):
+    units = {row["Name"]: row for row in tables["UnitData"] if row["Level"] == opponent["unitLevel"]}
+    tower = next(row for row in tables["TowerData"] if row["Name"] == opponent["tower"])
+    return {
+        "UnitInfos": [{"UnitId": units[name]["Id"], "Group": units[name]["Group"]} for name in opponent["units"].split()],
+        "TowerInfo": {"TowerId": tower["Id"], "Group": tower.get("Group", 0),
+                      "Attribs": [{"Group": group, "Level": opponent["towerLevel"]} for group in tower["AttribGroups"]]},
+    }
+
+
+def add_opponents():
+    for opponent in source("opponents"):
+        trophies = opponent["TrophyPoint"]
+        league = max(row["Id"] for row in tables["LeagueData"] if row["LeaguePointMin"] <= trophies)
+        user = members(opponent) | {"LeagueId": league, "TotalWin": trophies // 20, "RegionId": source("constants")["NpcRegionId"]}
+        tables["Opponents"].append({"UserInfo": user, "UserDeck": opponent_deck(opponent), "Puzzle": puzzle_log(opponent["pace"], trophies)})
+
+
 def main(output):
-    for add in (add_units, add_skills, add_towers, add_leagues, add_chests, add_campaign, add_quests, add_lobby):
+    for add in (add_units, add_skills, add_towers, add_leagues, add_chests, add_campaign, add_quests, add_lobby, add_start, add_opponents):
         add()
     tables["ConstantsData"] = source("constants")
     for name, table in tables.items():

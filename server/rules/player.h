@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "server/rules/chance.h"
 #include "server/store/store.h"
 #include "server/tables/tables.h"

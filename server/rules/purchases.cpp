@@ -35,9 +35,13 @@ PreCashBuyRes Answer(Player& player, const PreCashBuyReq& request) {
 }
 
 CashBuyRes Answer(Player& player, const CashBuyReq& request) {
-    Require(request.TransactionId.empty() || player.store.AddTransaction(request.TransactionId), "ALREADY_CLAIMED");
+    // A client repeats its report until one succeeds, so a repetition succeeds too, and brings nothing.
+    if (player.ledger.delivered.contains(request.Seq)) return {RewardInfo{}};
+    if (!request.TransactionId.empty() && !player.store.AddTransaction(request.TransactionId)) return {RewardInfo{}};
+
     auto order = player.ledger.orders.extract(request.Seq != 0 ? request.Seq : LateOrder(player, request));
     Require(!order.empty(), "INVALID_RECEIPT");
+    player.ledger.delivered.insert(order.key());
     const CashData& product = ById(player.tables.CashData, order.mapped());
     bool first = std::exchange(Need(player.state.CashBuyInfo, &CashBuyInfo::CashId, product.Id).IsBuyable, false);
     return {Grant(player, Resource::WithAmount(ResourceType::Cash, first ? 2 * product.Cash : product.Cash))};

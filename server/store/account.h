@@ -29,6 +29,7 @@ struct Ledger {
     std::map<FinishCond, int> tallies;
     // The products of announced store purchases, by the purchase's number.
     std::map<int64_t, int> orders;
+    std::set<int64_t> delivered;
     std::set<std::string> invited;
     bool keysOffered = false;
 };

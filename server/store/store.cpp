@@ -7,7 +7,8 @@
 namespace Vorn::Server {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Match, kind, id, blitz, playerTowerHp, enemyTowerHp, enemyTrophies)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ledger, lastSeq, match, tallies, orders, invited, keysOffered)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ledger, lastSeq, match, tallies, orders, delivered, invited,
+                                                keysOffered)
 
 namespace {
 

@@ -30,8 +30,8 @@ struct Tables : GameData {
     // Throws, naming the file, the row and the member, when a table is malformed or names an id that does not exist.
     static Tables Load(const std::filesystem::path& folder);
 
-    const UnitData* FirstLevel(int unitGroup) const;
-    const TowerAttribData* Attribute(int group, int level) const;
+    const Protocols::UnitData* FirstLevel(int unitGroup) const;
+    const Protocols::TowerAttribData* Attribute(int group, int level) const;
 
     List<Ref<Resource>> StartingResources;
     List<Ref<UserMailInfo>> WelcomeMail;

@@ -1,0 +1,132 @@
+#include <csignal>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "codec/crypto.h"
+#include "protocol/wire.h"
+#include "tests/server/fixture.h"
+
+namespace Vorn::Server {
+namespace {
+
+using Sessions = ServerTest;
+using Code = Common::ResponseCode;
+using Bound = AccountBindRes::BindResultType;
+
+TEST_F(Sessions, NothingIsAnsweredWithoutALoginThatChecks) {
+    Client stranger(server.Port());
+    EXPECT_EQ(stranger.Send(GameDataReq{}).Common->Code, Code::InvalidSession);
+    EXPECT_EQ(stranger.Refused(stranger.WithCredential("unknown")), "INVALID_LOGIN");
+    // A credential is good only with the IV of the connection it was made for.
+    EXPECT_EQ(stranger.Refused(client.WithCredential(client.account.Guid)), "INVALID_LOGIN");
+    EXPECT_EQ(stranger.Send(UserInfoReq{client.account.Uid}).Common->Code, Code::InvalidSession);
+
+    stranger.LogIn();
+    EXPECT_EQ(stranger.Refused(UserInfoReq{client.account.Uid}), "NOT_OWNED");
+    EXPECT_EQ(stranger.Send({}).Common->Code, Code::InvalidReq);
+}
+
+TEST_F(Sessions, AnAccountIsFoundByCredentialOrIdentityButNotByDevice) {
+    EXPECT_EQ(client.Ask(AccountBindReq{.GoogleId = "g"}).BindResult, Bound::Ok);
+    EXPECT_EQ(client.Ask(AccountBindReq{.GoogleId = "g"}).BindResult, Bound::AlreadyBinded);
+    EXPECT_EQ(client.Ask(AccountBindReq{.GoogleId = "h"}).BindResult, Bound::UnusedId);
+
+    Client other(server.Port());
+    auto uidOf = [&](const LoginReq& login) { return other.Ask(login).AccountInfo->Uid; };
+    String secondGuid = other.Ask(LoginReq{.GoogleId = "g"}).AccountInfo->Guid;
+    EXPECT_EQ(uidOf(other.WithCredential(secondGuid)), client.account.Uid);
+    EXPECT_EQ(uidOf(other.WithCredential(client.account.Guid)), client.account.Uid);
+    EXPECT_NE(uidOf({.DeviceId = "phone"}), uidOf({.DeviceId = "phone"}));
+
+    AccountBindRes taken = other.Ask(AccountBindReq{.GoogleId = "g"});
+    EXPECT_EQ(taken.BindResult, Bound::UsedId);
+    EXPECT_EQ(taken.UsedIdUserInfo->Uid, client.account.Uid);
+}
+
+TEST_F(Sessions, AnInvitedFriendWhoJoinsRewardsTheInviter) {
+    client.Ask(InviteReq{{"ann"}});
+    Client(server.Port()).LogIn({.FacebookId = "ann"});
+    Skip(1);
+    EXPECT_EQ(client.User().JoinCount, 1);
+    EXPECT_EQ(state.UserMailInfo.back()->Title, "joined_title");
+}
+
+TEST_F(Sessions, ABadFrameCostsOnlyItsConnection) {
+    const std::vector<uint8_t> hello = Encode(BaseReq{.Request = WarmReq{}});
+    std::vector<uint8_t> oversized = hello;
+    oversized.resize(2 << 20);
+    for (const auto& frame : {std::vector<uint8_t>{}, {0xc1, 0xff}, {hello.begin(), hello.end() - 3}, oversized}) {
+        Socket socket(server.Port());
+        EXPECT_ANY_THROW(socket.Exchange(frame)) << frame.size();
+    }
+    EXPECT_TRUE(client.socket.PongsBefore(hello));
+    server.DropConnections();
+    EXPECT_ANY_THROW(client.socket.Exchange(hello));
+}
+
+TEST_F(Sessions, HttpServesDiscoveryAndKeepsASessionByCookie) {
+    const uint16_t port = server.Port();
+    EXPECT_EQ(Fetch(port, "/app/tesk/1.0.0").body, fmt::format("ws://127.0.0.1:{}/vorn", port));
+    EXPECT_EQ(Fetch(port, "/app/tesk/status").body, "SERVER_MAINTENANCE_MSG");
+    EXPECT_EQ(Fetch(port, "/elsewhere").status, 404);
+    EXPECT_EQ(Fetch(port, "/handler", Codec::AsBytes("garbage")).status, 400);
+
+    Fetched login = Fetch(port, "/handler", EncodePlain(BaseReq{.Request = LoginReq{}}));
+    EXPECT_TRUE(login.body.starts_with('\x95')) << "an envelope of five members, without compression";
+    auto agree = [&](const std::string& cookie) {
+        Fetched page = Fetch(port, "/handler", EncodePlain(BaseReq{.Request = AgreeReq{}}), cookie);
+        return Decode<BaseRes>(Codec::AsBytes(page.body))->Common->Code;
+    };
+    EXPECT_EQ(agree(login.cookie), Code::Ok);
+    EXPECT_EQ(agree("session=made-up"), Code::InvalidSession);
+}
+
+// The real program, which ends by SIGKILL.
+class Process {
+public:
+    explicit Process(const std::filesystem::path& dataDir) {
+        auto command = fmt::format("echo $$; exec '{}/vorn-server' --port 0 --data-dir '{}'", ProgramFolder().string(),
+                                   dataDir.string());
+        output = popen(command.c_str(), "r");
+        if (std::fscanf(output, "%d listening on http://127.0.0.1:%hu", &pid, &port) != 2) {
+            throw std::runtime_error("the server did not start");
+        }
+    }
+
+    ~Process() {
+        kill(pid, SIGKILL);
+        pclose(output);
+    }
+
+    uint16_t port = 0;
+
+private:
+    FILE* output;
+    pid_t pid = 0;
+};
+
+TEST(ServerProgram, KeepsWhatItAnsweredThroughAKill) {
+    TemporaryFolder folder;
+    std::optional<Process> server(folder.path);
+    Client before(server->port);
+    before.LogIn();
+    EXPECT_EQ(before.Refused(DevMissionReq{}), "DEVELOPERS_ONLY");
+    before.Ask(NameReq{"Ann"});
+    before.WinStage(1);
+    server.reset();
+
+    for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+        std::ifstream stream(file.path());
+        std::string stored(std::istreambuf_iterator<char>(stream), {});
+        EXPECT_EQ(stored.find(before.account.Guid), std::string::npos) << file;
+    }
+    server.emplace(folder.path);
+    Client after(server->port);
+    after.LogIn(after.WithCredential(before.account.Guid));
+    EXPECT_EQ(Encode(after.User()), Encode(before.User()));
+    EXPECT_EQ(after.state.TreasureInfo[0]->Status, TreasureInfo::TreasureStatus::Unlocked);
+}
+
+}  // namespace
+}  // namespace Vorn::Server
