@@ -6,7 +6,6 @@
 
 #include "protocol/credential.h"
 #include "protocol/wire.h"
-#include "server/secrets.h"
 
 namespace Vorn::Server {
 namespace {
@@ -97,8 +96,6 @@ AdventureEndRes Client::WinStage(int stageId) {
 BattleReportRes Client::Fight(int playerTowerHp, int enemyTowerHp) {
     return Ask(BattleReportReq{Report(playerTowerHp, enemyTowerHp), Ask(BattleSearchReq{}).Enemy->BattleGuid});
 }
-
-TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / ("vorn-" + RandomToken())) {}
 
 void ServerTest::Arrange(std::function<void(Player&)> edit) {
     server.Arrange([edit, uid = client.account.Uid](Player& player) {

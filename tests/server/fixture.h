@@ -7,6 +7,7 @@
 #include "server/local_server.h"
 #include "server/rules/wallet.h"
 #include "tests/server/sockets.h"
+#include "tests/temporary_folder.h"
 
 namespace Vorn::Server {
 
@@ -51,13 +52,6 @@ public:
     AccountInfo account;
     Update state;
     std::set<int> keysAnswered;
-};
-
-struct TemporaryFolder {
-    TemporaryFolder();
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-    std::filesystem::path path;
 };
 
 // A server with a clock that stands still, and a new player logged in to it.
