@@ -4,17 +4,22 @@
 #include "frame/game_audio.h"
 #include "frame/game_mgr.h"
 #include "frame/ui/frame_layouts.h"
+#include "session/login/title_scenes.h"
+#include "session/session_mgr.h"
+#include "session/session_scenes.h"
 
 namespace Vorn {
 namespace {
 
 void RegisterScenesAndTemplates() {
     RegisterFrame();
+    RegisterSession();
 }
 
 // GameMgr creates Global and SceneMgr first. Every manager that is not listed comes into being on first use.
 StartUp StartUpOrder() {
-    return {.managers = {}, .sceneRoots = {}};
+    return {.managers = {Knock<DataMgr>, Knock<SessionMgr>},
+            .sceneRoots = {{"Logo", Knock<Logo>}, {"Login", Knock<Login>}}};
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ struct BuildSettings {
     std::string version = "1.0.0";
     // The scheme, host and port in front of "/app/tesk/".
     std::string appUrl = "http://127.0.0.1:5000";
+    // Where an outdated client is sent while it has no tables to say so.
+    std::string homeUrl = "https://vorn.example";
+    std::string androidStoreUrl = "https://vorn.example/android";
+    std::string iosStoreUrl = "https://vorn.example/ios";
     std::string googleAppId = "vorn.client";
     std::string appleAppId;
 };

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-
 #include "frame/singleton.h"
 #include "protocol/game_data.h"
 #include "protocol/state/battle.h"

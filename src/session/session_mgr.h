@@ -91,8 +91,9 @@ public:
 
     BattleSession battleSession;
     std::string GetEnemyLeagueMap() const;
-    void StartTutorial() { SendAdventureStartReq(); }
-    void SendAdventureStartReq();
+    // Changes to the loading scene of the pending tutorial stage, or else calls back.
+    void StartTutorial(Callback<> onFailed = nullptr) { SendAdventureStartReq(std::move(onFailed)); }
+    void SendAdventureStartReq(Callback<> onFailed = nullptr);
 
     // The server's notice of this login.
     void SetNotice(std::string_view noticeJson);
@@ -116,10 +117,11 @@ private:
     void OnDestroyed() override;
     void OnFirstFrame() override;
     void OnFrame(float dt) override;
+    void CountDown(double elapsed);
     void OnPause(bool paused);
     bool IsBlitzBattle() const override { return battleSession.IsBlitz; }
     void ForgetAccount();
-    void RecvAdventureStartRes();
+    bool EnterTutorialStage();
     void RecvDevRefreshRes(const Reply<DevRefreshRes>& res);
 
     SessionData sessionData;

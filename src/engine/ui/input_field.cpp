@@ -37,6 +37,7 @@ void InputField::Blur() {
     World::Get<Input>().typingArea.reset();
     // The syllable that was being composed counts as typed: the player sees it when pressing OK.
     Insert(Utf8::Encode(std::exchange(composition, {})));
+    onEndEdit.Fire(Text());
 }
 
 void InputField::OnText(const TextEvent& event) {

@@ -15,7 +15,8 @@ public:
     size_t characterLimit = 0;  // In UTF-16 units; 0 for none.
 
     Event<const std::string&> onChanged;
-    Event<const std::string&> onSubmit;  // Return, in a single line.
+    Event<const std::string&> onEndEdit;  // It has lost the keyboard.
+    Event<const std::string&> onSubmit;   // Return, in a single line.
 
     std::string Text() const;
     void SetText(std::string_view value);

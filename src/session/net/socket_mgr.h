@@ -18,7 +18,7 @@ public:
     // In milliseconds; -1 without a connection.
     int Latency() const { return webSocket ? webSocket->Latency() : -1; }
 
-    // Does nothing for an empty address, or until the connection before it has been released.
+    // Does nothing until the connection before it has been released. An address that is not ws or wss fails.
     void Connect(const std::string& url, Callback<> success, Callback<> failure);
     void Send(SessionRequest request, bool retry);
     // Releases the connection and reports it as lost.
