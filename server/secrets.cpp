@@ -9,7 +9,9 @@
 namespace Vorn::Server {
 
 std::string RandomToken() {
-    return Codec::RandomLettersAndDigits(32);
+    // At a multiple of 16 a credential's first block would be all padding, and it would check under any IV.
+    constexpr size_t LENGTH = 44;
+    return Codec::RandomLettersAndDigits(LENGTH);
 }
 
 std::string Fingerprint(std::string_view token) {

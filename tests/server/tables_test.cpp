@@ -45,7 +45,7 @@ class ShippedContent : public testing::Test {
 protected:
     ShippedContent() {
         for (const auto& file : std::filesystem::directory_iterator(resources / "Texts")) {
-            terms.update(json::parse(std::ifstream(file.path())));
+            if (file.path().extension() == ".json") terms.update(json::parse(std::ifstream(file.path())));
         }
     }
 
