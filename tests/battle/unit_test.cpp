@@ -1,0 +1,152 @@
+#include "tests/battle/fight.h"
+
+namespace Vorn {
+namespace {
+
+using Units = Fight;
+
+TEST_F(Units, AFighterKillsWhatIsInItsWayAndThenFellsTheTower) {
+    UnitData knight = Fighter(Blow());
+    knight.Atk = 400;
+    Place(PLAYER, knight, -3);
+    Place(ENEMY, Dummy(), 1, 2);
+    StepUntil([&] { return !field.GetTower(ENEMY); });
+    EXPECT_EQ(field.GetUnitCount(ENEMY), 0);
+    EXPECT_EQ(Stats().PlayerStats()[0]->DamageDealt, 1000 + 3 * 400);
+}
+
+TEST_F(Units, ARequestWaitsForATurnFrameAndOnlySetStateReplacesIt) {
+    Unit& unit = Place(PLAYER, Dummy(), 0);
+    Step();
+    unit.ChangeState(UnitState::HIT);
+    unit.ChangeState(UnitState::RUN);
+    Step();
+    EXPECT_EQ(unit.StateName(), UnitState::IDLE);
+    Step();
+    EXPECT_EQ(unit.StateName(), UnitState::HIT);
+
+    unit.ChangeState(UnitState::RUN);
+    unit.SetState(UnitState::STAND);
+    Step(2);
+    EXPECT_EQ(unit.StateName(), UnitState::STAND);
+}
+
+TEST_F(Units, AWalkerGoesRoundAWallOfStandingAllies) {
+    for (const float z : {-1.2f, -0.4f, 0.4f, 1.2f}) {
+        UnitData post = Dummy();
+        post.Radius = 0.4f;
+        Unit& standing = Place(PLAYER, post, 0.5f, z);
+        standing.SetUnwalkable();
+    }
+    Unit& walker = Place(PLAYER, Fighter(Blow()), -3);
+    StepUntil([&] { return walker.Position().x > 0.5f; });
+    EXPECT_GT(std::abs(walker.Position().z), 1.5);
+}
+
+TEST_F(Units, ADashEndsInTheDashSkill) {
+    UnitData lancer = Fighter(Blow());
+    SkillData charge = Blow(DamageType::Fire);
+    charge.SkillCondition = SkillCondition::Dash;
+    charge.SkillValue = 300;
+    lancer.SkillIDs.push_back(AddSkill(charge));
+    lancer.DashMin = 2;
+    lancer.DashMax = 4;
+    lancer.DashSpeed = 5;
+    Unit& unit = Place(PLAYER, lancer, -4);
+    Unit& victim = Place(ENEMY, Dummy(), 2);
+
+    StepUntil([&] { return unit.IsDash(); });
+    EXPECT_NEAR(unit.Position().x, -2, 0.4);
+    StepUntil([&] { return victim.IsDamaged(); });
+    EXPECT_EQ(victim.HealthPoint(), 700);
+    EXPECT_EQ(unit.Speed(), 2);
+}
+
+TEST_F(Units, SkillsSortByPriorityWithTheQuirkOfThreeAndUnknownIdsAreSkipped) {
+    const auto order = [&](std::vector<int> priorities) {
+        tables->SkillData.clear();
+        std::vector ids{99};
+        for (const int priority : priorities) ids.push_back(AddSkill({.Priority = priority}));
+        SkillPart part(*field.TowerOf(PLAYER));
+        part.Setup(&field, ids);
+        std::vector<int> sorted;
+        for (const UnitSkill& skill : part.Skills()) sorted.push_back(skill.Data()->Id);
+        return sorted;
+    };
+    EXPECT_EQ(order({2, 2, 3}), (std::vector{3, 2, 1}));
+    EXPECT_EQ(order({2, 2, 3, 1}), (std::vector{3, 1, 2, 4}));
+}
+
+TEST_F(Units, QueriesHeedTagsAndTakeTheNearestDamagedUnit) {
+    Unit& self = Place(PLAYER, Dummy(), 0);
+    Unit& scratched = Place(ENEMY, Dummy(), 2);
+    Unit& dying = Place(ENEMY, Dummy(), -3);
+    scratched.TakeDamage({}, Blow(), 1);
+    dying.TakeDamage({}, Blow(), 900);
+
+    EXPECT_EQ(field.GetClosestTargetUnit(self, ENEMY, UnitTag::Ground), &scratched);
+    EXPECT_EQ(field.GetClosestTargetUnit(self, ENEMY, UnitTag::Air), field.TowerOf(ENEMY));
+    EXPECT_EQ(field.GetClosestTargetUnit(self, ENEMY, UnitTag::Base), nullptr);
+    EXPECT_EQ(field.GetFrontUnit(self, ENEMY, UnitTag::All), &dying);
+    EXPECT_EQ(field.GetMostDamagedUnit(self, ENEMY, 5), &scratched);
+    EXPECT_EQ(field.GetMostDamagedUnit(self, ENEMY, 0.9f), nullptr);
+}
+
+TEST_F(Units, ASpentUnitLeavesWithoutCostingTheNextOneItsStep) {
+    UnitData bomber = Fighter(Shot());
+    bomber.IsWasting = true;
+    Place(PLAYER, bomber, 4);
+    Unit& next = Place(PLAYER, Dummy(), -4);
+    Place(ENEMY, Dummy(), 6);
+    SkillData poison = Blow(DamageType::Poison);
+    poison.DotValue = 10;
+    poison.DotDuration = 9;
+    next.TakeDot(poison, 100);
+
+    Step(60);
+    EXPECT_EQ(field.GetUnitCount(PLAYER), 1);
+    EXPECT_EQ(next.HealthPoint(), 970) << "the third tick falls in the sixtieth step";
+    EXPECT_EQ(Stats().OpponentStats()[0]->DamageTaken, 100);
+}
+
+TEST_F(Units, APooledUnitKeepsNothingOfItsLastLife) {
+    Unit& unit = Place(PLAYER, Fighter(Blow()), -3);
+    Step(20);
+    unit.SetUnwalkable();
+    field.StepSides(50);
+    const Target old = &unit;
+    field.SubUnit(unit);
+    unit.Vanish();
+
+    PathGrid& grid = *PathGrid::Active();
+    for (int node = 0; node <= grid.Nearest({99, 0, 99}); ++node)
+        ASSERT_EQ(grid.At(node).tag + grid.At(node).penalty, 0);
+    ASSERT_EQ(&Place(ENEMY, Dummy(), 5), &unit);
+    world.Run(0.1f);
+    EXPECT_EQ(unit.Position().x, 5);
+    EXPECT_EQ(old.Get(), nullptr);
+}
+
+TEST_F(Units, ASummonSharesItsCapacityAndBadRowsDoNoHarm) {
+    UnitData trio = Dummy();
+    trio.SpawnCount = 3;
+    trio.SpawnPoint = "pair";
+    trio.Capacity = 5;
+    trio.ModelName = "../nothing";
+    field.SpawnEnemyUnit(7, Ref{trio});
+    EXPECT_EQ(field.GetTeamCapacity(ENEMY), 5);
+    EXPECT_NEAR(glm::distance(field.Units(ENEMY)[2]->Position(), field.enemyPoints[2]->Position()), 0, 0.02);
+    EXPECT_GT(glm::distance(field.Units(ENEMY)[0]->Position(), field.Units(ENEMY)[1]->Position()), 1);
+    Step();
+    EXPECT_EQ(field.GetTeamCapacity(ENEMY), 3);
+
+    trio.SpawnCount = 1'000'000;
+    trio.Radius = trio.Speed = NAN;
+    trio.MoveTargetType = MoveTargetType::Enemy;
+    field.SpawnEnemyUnit(0, Ref{trio});
+    Step(4);
+    EXPECT_EQ(field.GetUnitCount(ENEMY), Battlefield::MAX_LIVE_UNITS);
+}
+
+}  // namespace
+}  // namespace Vorn
