@@ -7,6 +7,7 @@ import ammo
 import chests
 import formations
 import maps
+import props
 import towers
 from kit import gltf
 from units import cold, dark, fire, light, poison
@@ -16,7 +17,7 @@ FOLDERS = {
     "Unit/point": formations.MODELS,
     "Tower/model": towers.MODELS,
     "Ammo": ammo.MODELS,
-    "Prop": chests.MODELS | maps.DIORAMAS,
+    "Prop": chests.MODELS | maps.DIORAMAS | props.MODELS,
     "Map": maps.FIELDS,
 }
 

@@ -1,5 +1,7 @@
 """The clips that figures share. The battle's rules hang on their lengths and on the time of OnAttackEvent."""
 
+import math
+
 from kit.model import REST, Clip, pose
 
 QUICK, HEAVY = 0.7, 1.0
@@ -169,8 +171,17 @@ def _fall(height):
     })
 
 
+def _mark_weapon_tip(figure):
+    """The game draws a trail from the point of the right arm that reaches farthest."""
+    arm = figure.parts["ArmR"]
+    points = [point for surface in arm.shape.surfaces for point in surface.points]
+    figure.point("WeaponTip", max(points, key=lambda point: math.dist(point, arm.pivot)), "ArmR")
+
+
 def animate(figure, gait, blow, length=QUICK):
     """Gives a figure its six clips."""
+    if blow in (SWING, THRUST, SWEEP):
+        _mark_weapon_tip(figure)
     figure.clips = {
         "Idle": gait[0],
         "Run": gait[1],

@@ -1,0 +1,35 @@
+#include "battle/hud/loading_view.h"
+
+#include <numeric>
+
+#include "session/session_mgr.h"
+
+namespace Vorn {
+namespace {
+
+float RateOf(const PuzzleInfo::SpiritRecord& record) {
+    const auto spirit =
+        static_cast<float>(std::accumulate(record.BlockSpirits.begin(), record.BlockSpirits.end(), 0.0));
+    return spirit / (record.End - record.Start);
+}
+
+void ShowRate(Label& label, float rate) {
+    label.GetObject().Parent()->SetActive(true);
+    label.SetText(fmt::format("{:.3g}", std::isfinite(rate) ? rate : 0));
+}
+
+}  // namespace
+
+void LoadingView::OnCreated() {
+    const SessionMgr& session = *SessionMgr::Instance();
+    const BattleSession& match = session.battleSession;
+    player->Setup(session.userInfo);
+    if (match.BattleType() != BattleType::Challenge && match.BattleType() != BattleType::Competition)
+        return opponent->Setup(match.StageData());
+
+    opponent->Setup(match.BattleInfo()->UserInfo);
+    ShowRate(*playerPps, session.GetPps());
+    ShowRate(*opponentPps, RateOf(*match.BattleInfo()->Puzzle->TotalRecord));
+}
+
+}  // namespace Vorn
