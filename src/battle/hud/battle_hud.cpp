@@ -27,13 +27,12 @@ void BattleHud::OnFirstFrame() {
 void BattleHud::ShowNames() {
     const SessionMgr& session = *SessionMgr::Instance();
     const BattleSession& match = session.battleSession;
-    const bool isStage = match.BattleType() == BattleType::Stage;
-    player.userInfo->SetUserInfo(session.userInfo);
-    isStage ? enemy.userInfo->SetStageData(match.StageData())
-            : enemy.userInfo->SetUserInfo(match.BattleInfo()->UserInfo);
+    const bool isStage = match.battleType == BattleType::Stage;
+    player.userInfo->SetUserInfo(session.sessionUserInfo);
+    isStage ? enemy.userInfo->SetStageData(match.stageData) : enemy.userInfo->SetUserInfo(match.battleInfo->UserInfo);
 
     // What a computer opponent has in hand is for developers only.
-    const bool showsEnemyCounts = App::Dev() || (!isStage && match.BattleInfo()->UserInfo->Uid != 0);
+    const bool showsEnemyCounts = App::Dev() || (!isStage && match.battleInfo->UserInfo->Uid != 0);
     enemy.teamCountBar->label->GetObject().SetActive(showsEnemyCounts);
     enemy.potionCounter->GetObject().SetActive(showsEnemyCounts);
 }

@@ -23,13 +23,13 @@ void ShowRate(Label& label, float rate) {
 void LoadingView::OnCreated() {
     const SessionMgr& session = *SessionMgr::Instance();
     const BattleSession& match = session.battleSession;
-    player->Setup(session.userInfo);
-    if (match.BattleType() != BattleType::Challenge && match.BattleType() != BattleType::Competition)
-        return opponent->Setup(match.StageData());
+    player->Setup(session.sessionUserInfo);
+    if (match.battleType != BattleType::Challenge && match.battleType != BattleType::Competition)
+        return opponent->Setup(match.stageData);
 
-    opponent->Setup(match.BattleInfo()->UserInfo);
+    opponent->Setup(match.battleInfo->UserInfo);
     ShowRate(*playerPps, session.GetPps());
-    ShowRate(*opponentPps, RateOf(*match.BattleInfo()->Puzzle->TotalRecord));
+    ShowRate(*opponentPps, RateOf(*match.battleInfo->Puzzle->TotalRecord));
 }
 
 }  // namespace Vorn

@@ -3,6 +3,7 @@
 #include "frame/global.h"
 #include "frame/helpers.h"
 #include "gamedata/data_mgr.h"
+#include "gamedata/record_helpers.h"
 
 namespace Vorn {
 namespace {
@@ -35,7 +36,7 @@ void ArenaUserInfo::SetStageData(const Ref<StageData>& data) {
 void UserWidget::Setup(const Ref<UserInfo>& info) {
     if (!info) return;
     ShowUser(*userNameTxt, *clanNameTxt, *info);
-    trophyTmt->SetText(fmt::format("{}{}", Helpers::SpriteChar(SpriteCharType::Trophy), info->TrophyPoint));
+    trophyTmt->SetText(fmt::format("{}{}", Helpers::SpriteChar(ResourceType::Trophy), info->TrophyPoint));
     ShowFlag(DataMgr::Instance()->GetRegionData(info->RegionId));
 }
 
