@@ -127,17 +127,15 @@ SWELL = {
 }
 
 
-def _strike(blow, length, hit):
+# The events around a blow, by their seconds from the hit.
+CUTTING = [(-0.13, "OnTrailStart"), (0.1, "OnTrailEnd")]
+SHOOTING = [(-0.05, "OnShootStart"), (0.12, "OnShootEnd")]
+
+
+def _strike(blow, length, hit, cues):
     times = [0, hit - 0.13, hit, hit + 0.12, length]
     tracks = {part: [REST, wound, struck, struck, REST] for part, (wound, struck) in blow.items()}
-    events = [
-        (hit - 0.13, "OnTrailStart"),
-        (hit - 0.05, "OnShootStart"),
-        (hit, "OnAttackEvent"),
-        (hit + 0.1, "OnTrailEnd"),
-        (hit + 0.12, "OnShootEnd"),
-    ]
-    return Clip(times, tracks, events=events)
+    return Clip(times, tracks, events=[(hit + offset, name) for offset, name in cues] + [(hit, "OnAttackEvent")])
 
 
 def _leaping(blow):
@@ -180,13 +178,14 @@ def _mark_weapon_tip(figure):
 
 def animate(figure, gait, blow, length=QUICK):
     """Gives a figure its six clips."""
-    if blow in (SWING, THRUST, SWEEP):
+    cues = CUTTING if blow in (SWING, THRUST, SWEEP) else [] if blow is SLAM else SHOOTING
+    if cues is CUTTING:
         _mark_weapon_tip(figure)
     figure.clips = {
         "Idle": gait[0],
         "Run": gait[1],
-        "Attack": _strike(blow, length, length / 2),
-        "Skill": _strike(_leaping(blow), SKILL_LENGTH, SKILL_HIT),
+        "Attack": _strike(blow, length, length / 2, cues),
+        "Skill": _strike(_leaping(blow), SKILL_LENGTH, SKILL_HIT, cues),
         "Hit": _flinch(),
         "Die": _fall(figure.parts["Body"].pivot[1]),
     }

@@ -9,6 +9,10 @@ void BattleCameraInputSource::OnFrame(float) {
     const Vec2 before = std::exchange(lastPosition, input.PointerPosition());
     // A finger that comes down has not travelled from where the last one left.
     travel = input.PointerWentDown() ? Vec2{0} : lastPosition - before;
+
+    Keys held;
+    for (size_t key = 0; key < held.size(); ++key) held[key] = input.IsKeyHeld(static_cast<Key>(key));
+    changedKeys = held ^ std::exchange(heldKeys, held);
 }
 
 bool BattleCameraInputSource::IsViewingActivated() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 
@@ -25,13 +27,19 @@ public:
 
     bool IsPressed(Key key) const { return IsEnabled() && World::Get<Input>().IsKeyHeld(key); }
     bool IsReleased(Key key) const { return IsEnabled() && !World::Get<Input>().IsKeyHeld(key); }
+    bool IsJustPressed(Key key) const { return IsPressed(key) && changedKeys[static_cast<size_t>(key)]; }
+    bool IsJustReleased(Key key) const { return IsReleased(key) && changedKeys[static_cast<size_t>(key)]; }
 
 private:
+    using Keys = std::bitset<32>;
+
     void OnFrame(float) override;
     float Axis(Key less, Key more) const { return (IsPressed(more) ? 1.0f : 0.0f) - (IsPressed(less) ? 1.0f : 0.0f); }
 
     Vec2 lastPosition{0};
     Vec2 travel{0};
+    Keys heldKeys;
+    Keys changedKeys;
 };
 
 }  // namespace Vorn

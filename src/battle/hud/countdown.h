@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/match/battle.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/label.h"
 
 namespace Vorn {
