@@ -8,7 +8,12 @@ from kit.shapes import *
 
 def _arrow(feathers):
     fletching = blade([(0, -0.3), (-0.13, -0.5), (0, -0.44), (0.13, -0.5)], 0.03, feathers)
-    return (rod((0, -0.45, 0), (0, 0.25, 0), 0.035, CREAM) + cone(0.1, 0.25, STEEL, 4).at(y=0.2) + fletching + fletching.turn(y=90)).turn(x=90)
+    return (
+        rod((0, -0.45, 0), (0, 0.25, 0), 0.035, CREAM)
+        + cone(0.1, 0.25, STEEL, 4).at(y=0.2)
+        + fletching
+        + fletching.turn(y=90)
+    ).turn(x=90)
 
 
 SHAPES = {

@@ -21,7 +21,9 @@ def _vault(width, radius, paint):
 
 
 def _box(planks, metal):
-    boards = join(box(WIDTH, HEIGHT / 3, DEPTH, planks.shade(0.8 + 0.1 * i), 0.025).at(y=HEIGHT * (i + 0.5) / 3) for i in range(3))
+    boards = join(
+        box(WIDTH, HEIGHT / 3, DEPTH, planks.shade(0.8 + 0.1 * i), 0.025).at(y=HEIGHT * (i + 0.5) / 3) for i in range(3)
+    )
     post = box(0.24, HEIGHT, 0.24, metal, 0.04).at(y=HEIGHT / 2) + box(0.32, 0.2, 0.32, metal, 0.05).at(y=0.1)
     posts = join(post.at(WIDTH / 2 - 0.07, 0, side * (DEPTH / 2 - 0.07)) for side in (-1, 1)).paired()
     rim = box(WIDTH + 0.14, 0.14, DEPTH + 0.14, metal, 0.03).at(y=HEIGHT - 0.07)
@@ -35,7 +37,9 @@ def _lid(stripes, metal, jewel):
     hoops = _vault(0.24, DEPTH / 2 + 0.07, metal).at(x=WIDTH / 2 - 0.07).paired()
     rim = box(WIDTH + 0.14, 0.12, DEPTH + 0.14, metal.shade(1.08), 0.03).at(y=0.07)
     keyhole = oval(0.065, 0.065, INK) + decal([(-0.055, -0.16), (0.055, -0.16), (0, 0.02)], INK)
-    clasp = box(0.44, 0.5, 0.14, metal.shade(1.1), 0.06) + (gem(0.17, 0.25, jewel, 6).turn(x=90) if jewel else keyhole.at(y=0.04)).at(z=0.075)
+    clasp = box(0.44, 0.5, 0.14, metal.shade(1.1), 0.06) + (
+        gem(0.17, 0.25, jewel, 6).turn(x=90) if jewel else keyhole.at(y=0.04)
+    ).at(z=0.075)
     return top + hoops + rim + clasp.at(0, -0.02, DEPTH / 2 + 0.1)
 
 
@@ -44,10 +48,14 @@ def chest(planks, metal, jewel=None, crest=Shape(), stripes=None):
     model = Model(_box(planks, metal)).part("Lid", lid.at(y=HEIGHT), (0, HEIGHT, -DEPTH / 2), "Body")
     model.point("EffectPoint", (0, HEIGHT, 0))
     model.clips["Closed"] = Clip([0, 0.8, 1.6], {"Body": [REST, pose(squash=0.03), REST], "Lid": [REST] * 3}, loop=True)
-    model.clips["Open"] = Clip([0, 0.12, 0.26, 0.42, 0.6], {
-        "Body": [REST, pose(squash=0.25), pose(up=0.35, squash=-0.18), pose(squash=0.1), REST],
-        "Lid": [REST, REST, pose(-125), pose(-95), pose(-108)],
-    }, events=[(0.16, "OnEffectStart"), (0.55, "OnEffectEnd")])
+    model.clips["Open"] = Clip(
+        [0, 0.12, 0.26, 0.42, 0.6],
+        {
+            "Body": [REST, pose(squash=0.25), pose(up=0.35, squash=-0.18), pose(squash=0.1), REST],
+            "Lid": [REST, REST, pose(-125), pose(-95), pose(-108)],
+        },
+        events=[(0.16, "OnEffectStart"), (0.55, "OnEffectEnd")],
+    )
     return model
 
 
@@ -65,7 +73,9 @@ MODELS = {
     "chest_wood": chest(WOOD, IRON),
     "chest_silver": chest(paint("5b86c8"), STEEL),
     "chest_gold": chest(paint("e2822a"), GOLD, RED),
-    "chest_magic": chest(VIOLET, STEEL, PINK, gem(0.2, 0.7, PINK).at(y=0.12) + gem(0.13, 0.45, ICE).turn(z=-25).at(0.3, 0.06, 0).paired()),
+    "chest_magic": chest(
+        VIOLET, STEEL, PINK, gem(0.2, 0.7, PINK).at(y=0.12) + gem(0.13, 0.45, ICE).turn(z=-25).at(0.3, 0.06, 0).paired()
+    ),
     "chest_legend": chest(paint("22b8b0"), GOLD, WHITE, _wings() + star(0.36, GOLD).at(y=0.26)),
     "chest_crown": chest(paint("3566dc"), GOLD, RED, _crown()),
     "chest_rainbow": chest(PINK, WHITE, AZURE, star(0.3, YELLOW).at(y=0.22), RAINBOW),

@@ -33,19 +33,43 @@ class Theme(NamedTuple):
 
 THEMES = {
     "meadow": Theme(
-        paint("8fd653"), paint("63b847"), paint("ecd394"), STONE, glow("56c8f5"),
-        (glow("d8f4ff"), glow("4aa8f5")), (glow("6cc484"), glow("8fcdd0")), glow("ffffff"), scenery.hill,
-        [scenery.oak, scenery.oak, scenery.pine, scenery.blossom], [scenery.bush, scenery.flowers, scenery.flowers, scenery.boulder],
+        paint("8fd653"),
+        paint("63b847"),
+        paint("ecd394"),
+        STONE,
+        glow("56c8f5"),
+        (glow("d8f4ff"), glow("4aa8f5")),
+        (glow("6cc484"), glow("8fcdd0")),
+        glow("ffffff"),
+        scenery.hill,
+        [scenery.oak, scenery.oak, scenery.pine, scenery.blossom],
+        [scenery.bush, scenery.flowers, scenery.flowers, scenery.boulder],
     ),
     "glacier": Theme(
-        paint("c9e6f7"), paint("eef6ff"), paint("93cdf0"), paint("8ea6cf"), glow("3f9be6"),
-        (glow("ffe0ee"), glow("6a7fe0")), (glow("8fb4ea"), glow("b4bff2")), glow("fff4fb"), scenery.mountain,
-        [scenery.snowy_pine, scenery.snowy_pine, scenery.ice_spire], [scenery.snowdrift, scenery.ice_shards, scenery.boulder],
+        paint("c9e6f7"),
+        paint("eef6ff"),
+        paint("93cdf0"),
+        paint("8ea6cf"),
+        glow("3f9be6"),
+        (glow("ffe0ee"), glow("6a7fe0")),
+        (glow("8fb4ea"), glow("b4bff2")),
+        glow("fff4fb"),
+        scenery.mountain,
+        [scenery.snowy_pine, scenery.snowy_pine, scenery.ice_spire],
+        [scenery.snowdrift, scenery.ice_shards, scenery.boulder],
     ),
     "volcano": Theme(
-        paint("96706c"), paint("5f4658"), paint("c99a78"), paint("54445e"), glow("ff8a1e"),
-        (glow("ffb45a"), glow("7a2a62")), (glow("5a2c50"), glow("9a4458")), glow("d8706a"), scenery.volcano,
-        [scenery.basalt, scenery.dead_tree, scenery.basalt, scenery.brazier], [scenery.lava_pool, scenery.boulder, scenery.embers],
+        paint("96706c"),
+        paint("5f4658"),
+        paint("c99a78"),
+        paint("54445e"),
+        glow("ff8a1e"),
+        (glow("ffb45a"), glow("7a2a62")),
+        (glow("5a2c50"), glow("9a4458")),
+        glow("d8706a"),
+        scenery.volcano,
+        [scenery.basalt, scenery.dead_tree, scenery.basalt, scenery.brazier],
+        [scenery.lava_pool, scenery.boulder, scenery.embers],
     ),
 }
 
@@ -69,13 +93,15 @@ def _tiles(theme, columns, rows, size, chance):
 def _verges(theme):
     """The ground round the field, laid edge to edge so that no pixel is drawn twice."""
     stream = (-6.0, -5.2)
-    return join([
-        _patch(FIELD_X, GROUND_X, -FIELD_Z, FIELD_Z, theme.verge).paired(),
-        _patch(-GROUND_X, GROUND_X, FIELD_Z, GROUND_FRONT, theme.verge),
-        _patch(-GROUND_X, GROUND_X, stream[1], -FIELD_Z, theme.verge),
-        _patch(-GROUND_X, GROUND_X, *stream, theme.water),
-        _patch(-GROUND_X, GROUND_X, GROUND_BACK, stream[0], theme.verge),
-    ])
+    return join(
+        [
+            _patch(FIELD_X, GROUND_X, -FIELD_Z, FIELD_Z, theme.verge).paired(),
+            _patch(-GROUND_X, GROUND_X, FIELD_Z, GROUND_FRONT, theme.verge),
+            _patch(-GROUND_X, GROUND_X, stream[1], -FIELD_Z, theme.verge),
+            _patch(-GROUND_X, GROUND_X, *stream, theme.water),
+            _patch(-GROUND_X, GROUND_X, GROUND_BACK, stream[0], theme.verge),
+        ]
+    )
 
 
 def _kerb(theme, chance):
@@ -102,7 +128,11 @@ def _sky(theme, chance):
     shape += decal([(-wide, -2), (wide, -2), (wide, 5), (-wide, 5)], horizon).fade(zenith, -2, 5)
     shape += decal([(-wide, 5), (wide, 5), (wide, 24), (-wide, 24)], zenith)
     for x in np.linspace(-24, 24, 8):
-        shape += scenery.cloud(theme.cloud).scale(chance.uniform(0.7, 1.2)).at(x + chance.uniform(-2, 2), chance.uniform(0.8, 4), 0.2)
+        shape += (
+            scenery.cloud(theme.cloud)
+            .scale(chance.uniform(0.7, 1.2))
+            .at(x + chance.uniform(-2, 2), chance.uniform(0.8, 4), 0.2)
+        )
     for layer, (paint, step) in enumerate(zip(reversed(theme.ranges), (7, 5))):
         for i, x in enumerate(np.arange(-28, 29, step)):
             peak = theme.peaks(paint.shade(chance.uniform(0.95, 1.05))).scale(chance.uniform(0.85, 1.15) * step / 5)
@@ -113,10 +143,14 @@ def _sky(theme, chance):
 def battlefield(theme):
     chance = random.Random(7)
     pad = drum(1.75, 0.05, theme.rock.shade(1.1), 12).at(x=TOWER_X).paired()
-    ground = _tiles(theme, 14, 7, (2 * FIELD_X / 14, 2 * FIELD_Z / 7), chance) + _verges(theme) + pad + _kerb(theme, chance)
+    ground = (
+        _tiles(theme, 14, 7, (2 * FIELD_X / 14, 2 * FIELD_Z / 7), chance) + _verges(theme) + pad + _kerb(theme, chance)
+    )
 
     back = [(x, -6.9) for x in np.arange(-17, 18, 1.7) if abs(x) > 4.5 or chance.random() < 0.3]
-    flanks = [(side * x, z) for side in (-1, 1) for x, z in [(11.6, -3.4), (12.2, -0.6), (11.8, 2.4), (14, -2), (14.2, 1.5)]]
+    flanks = [
+        (side * x, z) for side in (-1, 1) for x, z in [(11.6, -3.4), (12.2, -0.6), (11.8, 2.4), (14, -2), (14.2, 1.5)]
+    ]
     fringe = [(x, z) for z, step in [(-6.5, 2.3), (5.6, 1.9), (7.4, 2.7), (9.5, 3.1)] for x in np.arange(-13, 14, step)]
     plants = _scatter(theme.tall, back + flanks, theme, chance) + _scatter(theme.low, fringe, theme, chance)
     return Model().part("Scenery", plants).part("Ground", ground).part("Sky", _sky(theme, chance))
@@ -125,14 +159,21 @@ def battlefield(theme):
 def _toy_tower(colour):
     """Both sides stand in one model, so their colours are painted on."""
     whole = join(part.shape for part in towers.MODELS["ballista1"].parts.values())
-    return Shape(s._replace(material="plain", colours=s.colours * colour.rgb) if s.material == "team" else s for s in whole.surfaces)
+    return Shape(
+        s._replace(material="plain", colours=s.colours * colour.rgb) if s.material == "team" else s
+        for s in whole.surfaces
+    )
 
 
 def diorama(theme):
     """A floating island about seven units wide."""
     chance = random.Random(3)
     turf = lathe([(3.3, -0.45), (3.6, -0.3), (3.55, -0.02), (0, -0.02)], theme.verge, 12).faceted()
-    crag = lathe([(0, -2.3), (1.5, -1.8), (2.8, -1.1), (3.35, -0.42)], theme.rock.mix(WOOD, 0.5).shade(1.25), 9).faceted().fade(VIOLET, -0.6, -4)
+    crag = (
+        lathe([(0, -2.3), (1.5, -1.8), (2.8, -1.1), (3.35, -0.42)], theme.rock.mix(WOOD, 0.5).shade(1.25), 9)
+        .faceted()
+        .fade(VIOLET, -0.6, -4)
+    )
     pond = oval(0.9, 0.42, theme.water, 10).turn(x=-90).at(0.4, 0, 2.0)
     keeps = _toy_tower(AZURE).scale(0.55).turn(y=60).at(x=-2.1) + _toy_tower(RED).scale(0.55).turn(y=-60).at(x=2.1)
     plants = _scatter(theme.tall, [(-1.7, -1.9), (-0.6, -2.3), (0.6, -2.1), (1.7, -1.9)], theme, chance, (0.7, 0.95))

@@ -75,11 +75,19 @@ def embers(_):
 
 def basalt(theme):
     columns = [(0, 0, 2.2), (0.6, 0.2, 1.4), (-0.5, 0.35, 0.9)]
-    return join(drum(0.42, height, theme.rock, 6).at(x, 0, z) for x, z, height in columns).faceted().fade(paint("a8788a"), 0.3, 2.6)
+    return (
+        join(drum(0.42, height, theme.rock, 6).at(x, 0, z) for x, z, height in columns)
+        .faceted()
+        .fade(paint("a8788a"), 0.3, 2.6)
+    )
 
 
 def dead_tree(theme):
-    boughs = [((0, 0, 0), (0.1, 2.3, 0), 0.26), ((0, 0.8, 0), (0.85, 1.8, 0.1), 0.14), ((0, 1.1, 0), (-0.7, 2.0, -0.2), 0.12)]
+    boughs = [
+        ((0, 0, 0), (0.1, 2.3, 0), 0.26),
+        ((0, 0.8, 0), (0.85, 1.8, 0.1), 0.14),
+        ((0, 1.1, 0), (-0.7, 2.0, -0.2), 0.12),
+    ]
     return _shadow(theme, 0.6) + join(spike(start, end, radius, COAL) for start, end, radius in boughs)
 
 
@@ -98,7 +106,9 @@ def _hump(width, height, paint):
 
 
 def cloud(paint):
-    return _hump(1.1, 0.95, paint) + _hump(0.9, 0.55, paint).at(1.2, 0, 0.02) + _hump(0.8, 0.5, paint).at(-1.15, 0, 0.02)
+    return (
+        _hump(1.1, 0.95, paint) + _hump(0.9, 0.55, paint).at(1.2, 0, 0.02) + _hump(0.8, 0.5, paint).at(-1.15, 0, 0.02)
+    )
 
 
 def hill(paint):
@@ -107,9 +117,13 @@ def hill(paint):
 
 def mountain(paint):
     snow = decal([(0, 4.2), (-1.05, 3.0), (-0.4, 3.25), (0.05, 2.8), (0.5, 3.25), (1.05, 3.0)], SHINE).at(z=0.05)
-    return decal([(-3.7, 0), (0.6, 0), (0, 4.2)], paint) + decal([(0.6, 0), (3.7, 0), (0, 4.2)], paint.shade(0.88)) + snow
+    return (
+        decal([(-3.7, 0), (0.6, 0), (0, 4.2)], paint) + decal([(0.6, 0), (3.7, 0), (0, 4.2)], paint.shade(0.88)) + snow
+    )
 
 
 def volcano(paint):
-    lava = decal([(0, 3.7), (-0.6, 3.7), (-0.8, 3.1), (-0.3, 3.3), (0, 2.3), (0.3, 3.3), (0.75, 3.2), (0.6, 3.7)], FLAME)
+    lava = decal(
+        [(0, 3.7), (-0.6, 3.7), (-0.8, 3.1), (-0.3, 3.3), (0, 2.3), (0.3, 3.3), (0.75, 3.2), (0.6, 3.7)], FLAME
+    )
     return decal([(-3.8, 0), (3.8, 0), (0.6, 3.7), (-0.6, 3.7)], paint) + lava.at(z=0.05)

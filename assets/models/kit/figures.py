@@ -30,7 +30,9 @@ def brow(size, paint=INK):
 
 
 def smile(size, paint=INK):
-    return decal([(-size, 0), (-size * 0.6, -size * 0.6), (0, -size * 0.8), (size * 0.6, -size * 0.6), (size, 0)], paint)
+    return decal(
+        [(-size, 0), (-size * 0.6, -size * 0.6), (0, -size * 0.8), (size * 0.6, -size * 0.6), (size, 0)], paint
+    )
 
 
 def fangs(size):
@@ -51,7 +53,10 @@ def face(radius, mood="happy", white=None, pitch=-2, mouth=True):
 
 
 def tunic(radius, bottom, top, paint):
-    return lathe([(radius * 0.7, bottom - 0.04), (radius, bottom), (radius * 0.92, (bottom + top) / 2), (radius * 0.6, top)], paint)
+    return lathe(
+        [(radius * 0.7, bottom - 0.04), (radius, bottom), (radius * 0.92, (bottom + top) / 2), (radius * 0.6, top)],
+        paint,
+    )
 
 
 def boot(x, hip, paint, size=0.15):
@@ -65,7 +70,9 @@ def scarf(radius, y):
 
 
 def cape(width, top, length):
-    cloth = blade([(-width, -length), (0, -length * 1.08), (width, -length), (width * 0.55, 0), (-width * 0.55, 0)], 0.16, TEAM)
+    cloth = blade(
+        [(-width, -length), (0, -length * 1.08), (width, -length), (width * 0.55, 0), (-width * 0.55, 0)], 0.16, TEAM
+    )
     return cloth.turn(x=24).at(0, top, -0.2)
 
 
@@ -88,7 +95,9 @@ def flame(size, outer=FLAME, inner=EMBER):
 
 def sword(length, paint=STEEL, guard=GOLD):
     width = length * 0.13
-    edge = blade([(-width * 0.8, 0), (width * 0.8, 0), (width, length * 0.78), (0, length), (-width, length * 0.78)], 0.1, paint)
+    edge = blade(
+        [(-width * 0.8, 0), (width * 0.8, 0), (width, length * 0.78), (0, length), (-width, length * 0.78)], 0.1, paint
+    )
     return (edge.at(y=0.12) + box(width * 3.4, 0.08, 0.11, guard).at(y=0.12)).turn(y=-50)
 
 
@@ -121,7 +130,9 @@ class Figure(Model):
     def arms(self, shoulder, hand, sleeve, skin, size=0.12, right=Shape(), left=Shape()):
         """`shoulder` and `hand` are those of the left arm; `right` and `left` are what the hands hold."""
         arm = rod(shoulder, hand, size * 0.8, sleeve) + ball(size, skin, 5 if size < 0.2 else 7).at(*hand)
-        return self._pair("Arm", arm + left.at(*hand), arm.flipped() + right.at(*np.multiply(hand, (-1, 1, 1))), shoulder)
+        return self._pair(
+            "Arm", arm + left.at(*hand), arm.flipped() + right.at(*np.multiply(hand, (-1, 1, 1))), shoulder
+        )
 
     def muzzle(self, *position):
         return self.point("SpawnPoint", position)

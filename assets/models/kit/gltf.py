@@ -101,7 +101,9 @@ class _Writer:
             }
             for (path, keys), changes in zip(paths.items(), np.any(values != (ORIGIN, ORIGIN, (1, 1, 1)), axis=(0, 2))):
                 if changes or (path == "rotation" and not samplers):
-                    channels.append({"sampler": len(samplers), "target": {"node": self.names.index(part), "path": path}})
+                    channels.append(
+                        {"sampler": len(samplers), "target": {"node": self.names.index(part), "path": path}}
+                    )
                     samplers.append({"input": clock, "output": self._accessor(keys)})
         extras = {"loop": clip.loop, "events": [{"time": time, "name": event} for time, event in sorted(clip.events)]}
         return {"name": name, "samplers": samplers, "channels": channels, "extras": extras}
@@ -110,14 +112,16 @@ class _Writer:
         values = np.array(values, "<f4" if component == FLOAT else "<u2").reshape(len(values), -1)
         self.views.append({"buffer": 0, "byteOffset": len(self.data), "byteLength": values.nbytes})
         self.data += values.tobytes() + bytes(-values.nbytes % 4)
-        self.accessors.append({
-            "bufferView": len(self.views) - 1,
-            "componentType": component,
-            "count": len(values),
-            "type": {1: "SCALAR", 3: "VEC3", 4: "VEC4"}[values.shape[1]],
-            "min": values.min(axis=0).tolist(),
-            "max": values.max(axis=0).tolist(),
-        })
+        self.accessors.append(
+            {
+                "bufferView": len(self.views) - 1,
+                "componentType": component,
+                "count": len(values),
+                "type": {1: "SCALAR", 3: "VEC3", 4: "VEC4"}[values.shape[1]],
+                "min": values.min(axis=0).tolist(),
+                "max": values.max(axis=0).tolist(),
+            }
+        )
         return len(self.accessors) - 1
 
 

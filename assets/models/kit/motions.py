@@ -28,12 +28,15 @@ def _steps(length):
 
 
 def _breathe():
-    return _cycle(1.4, {
-        "Body": [REST, pose(squash=0.05)],
-        "Head": [pose(-2), pose(3)],
-        "ArmL": [REST, pose(-5, roll=6)],
-        "ArmR": [REST, pose(-5, roll=-6)],
-    })
+    return _cycle(
+        1.4,
+        {
+            "Body": [REST, pose(squash=0.05)],
+            "Head": [pose(-2), pose(3)],
+            "ArmL": [REST, pose(-5, roll=6)],
+            "ArmR": [REST, pose(-5, roll=-6)],
+        },
+    )
 
 
 # A gait is the pair of clips Idle and Run.
@@ -41,23 +44,31 @@ def _breathe():
 
 def walk(length=0.5, sway=4):
     down, up = dict(pitch=7, squash=0.05), dict(pitch=7, up=0.1, squash=-0.04)
-    return _breathe(), _cycle(length, {
-        "Body": [pose(roll=sway, **down), pose(**up), pose(roll=-sway, **down), pose(**up)],
-        "Head": _swings(-2, -7, -2, -7),
-        "LegL": _swings(-42, 0, 42, 0),
-        "LegR": _swings(42, 0, -42, 0),
-        "ArmL": _swings(25, 0, -25, 0),
-        "ArmR": _swings(-18, 0, 18, 0),
-    }, _steps(length))
+    return _breathe(), _cycle(
+        length,
+        {
+            "Body": [pose(roll=sway, **down), pose(**up), pose(roll=-sway, **down), pose(**up)],
+            "Head": _swings(-2, -7, -2, -7),
+            "LegL": _swings(-42, 0, 42, 0),
+            "LegR": _swings(42, 0, -42, 0),
+            "ArmL": _swings(25, 0, -25, 0),
+            "ArmR": _swings(-18, 0, 18, 0),
+        },
+        _steps(length),
+    )
 
 
 def hop(length=0.55):
-    return _breathe(), _cycle(length, {
-        "Body": [pose(4, squash=0.16), pose(9, up=0.2, squash=-0.1), pose(-3, up=0.24)],
-        "Head": _swings(6, -6, -2),
-        "ArmL": [REST, pose(roll=-12), pose(roll=22)],
-        "ArmR": [REST, pose(roll=12), pose(roll=-22)],
-    }, _steps(length)[:1])
+    return _breathe(), _cycle(
+        length,
+        {
+            "Body": [pose(4, squash=0.16), pose(9, up=0.2, squash=-0.1), pose(-3, up=0.24)],
+            "Head": _swings(6, -6, -2),
+            "ArmL": [REST, pose(roll=-12), pose(roll=22)],
+            "ArmR": [REST, pose(roll=12), pose(roll=-22)],
+        },
+        _steps(length)[:1],
+    )
 
 
 def fly(beat=0.5):
@@ -145,28 +156,34 @@ def _leaping(blow):
 
 
 def _flinch():
-    return Clip([0, 0.08, 0.25, 0.4], {
-        "Body": [REST, pose(-20, forward=-0.15, squash=0.14), pose(5, roll=6), REST],
-        "Head": [REST, pose(-16), pose(8, roll=-10), REST],
-        "ArmL": [REST, pose(roll=55), REST, REST],
-        "ArmR": [REST, pose(roll=-55), REST, REST],
-    })
+    return Clip(
+        [0, 0.08, 0.25, 0.4],
+        {
+            "Body": [REST, pose(-20, forward=-0.15, squash=0.14), pose(5, roll=6), REST],
+            "Head": [REST, pose(-16), pose(8, roll=-10), REST],
+            "ArmL": [REST, pose(roll=55), REST, REST],
+            "ArmR": [REST, pose(roll=-55), REST, REST],
+        },
+    )
 
 
 def _fall(height):
     """Topples backwards from a pivot that is `height` above the ground."""
     lying = 0.3 - height
-    return Clip([0, 0.18, 0.4, 0.5, 0.6], {
-        "Body": [
-            REST,
-            pose(-35, up=0.45, forward=-0.15, squash=-0.12),
-            pose(-90, up=lying, forward=-0.3),
-            pose(-80, up=lying + 0.14, forward=-0.35),
-            pose(-90, up=lying, forward=-0.4),
-        ],
-        "ArmL": [REST] + [pose(roll=75)] * 4,
-        "ArmR": [REST] + [pose(roll=-75)] * 4,
-    })
+    return Clip(
+        [0, 0.18, 0.4, 0.5, 0.6],
+        {
+            "Body": [
+                REST,
+                pose(-35, up=0.45, forward=-0.15, squash=-0.12),
+                pose(-90, up=lying, forward=-0.3),
+                pose(-80, up=lying + 0.14, forward=-0.35),
+                pose(-90, up=lying, forward=-0.4),
+            ],
+            "ArmL": [REST] + [pose(roll=75)] * 4,
+            "ArmR": [REST] + [pose(roll=-75)] * 4,
+        },
+    )
 
 
 def _mark_weapon_tip(figure):

@@ -39,15 +39,21 @@ def bomber():
     fuse = drum(0.15, 0.16, GOLD).at(y=0.48) + rod((0, 0.6, 0), (0.1, 0.84, -0.06), 0.04, CREAM)
     spark = star(0.22, EMBER, 6, 0.4) + star(0.17, FLAME, 4).turn(y=90)
 
-    figure = Figure((shell + band + fuse + spark.at(0.12, 0.9, -0.06)).at(y=0.7)).legs(boot(0.22, 0.25, TEAM, 0.17), 0.28)
+    figure = Figure((shell + band + fuse + spark.at(0.12, 0.9, -0.06)).at(y=0.7)).legs(
+        boot(0.22, 0.25, TEAM, 0.17), 0.28
+    )
     figure.arms((0.46, 0.66, 0), (0.68, 0.5, 0.14), COAL, WHITE)
     return animate(figure.muzzle(0, 0.8, 0.3), walk(0.32, 9), SWELL)
 
 
 def dragon():
     belly = ball(0.4, YELLOW, 8).scale(1, 1.15, 0.7).at(0, -0.04, 0.26)
-    tail = horn([(0, -0.2, -0.2), (0, -0.4, -0.8), (0, 0.05, -1.25)], 0.34, SCALES) + gem(0.2, 0.5, GOLD, 4).at(0, 0.05, -1.22)
-    foot = ball(0.18, GOLD, 5).scale(1, 1, 1.4).at(0.32, -0.52, 0.15) + spike((0.36, 0.15, 0.2), (0.42, -0.05, 0.62), 0.13, SCALES)
+    tail = horn([(0, -0.2, -0.2), (0, -0.4, -0.8), (0, 0.05, -1.25)], 0.34, SCALES) + gem(0.2, 0.5, GOLD, 4).at(
+        0, 0.05, -1.22
+    )
+    foot = ball(0.18, GOLD, 5).scale(1, 1, 1.4).at(0.32, -0.52, 0.15) + spike(
+        (0.36, 0.15, 0.2), (0.42, -0.05, 0.62), 0.13, SCALES
+    )
     spines = join(spike((0, y, z), (0, y + 0.26, z - 0.24), 0.13, TEAM) for y, z in [(0.25, -0.38), (-0.02, -0.62)])
     body = ball(0.52, SCALES, 10).scale(1, 1.08, 1) + belly + tail + foot.paired() + spines
 

@@ -5,7 +5,15 @@ from kit.motions import *
 
 
 def shroom():
-    spots = [(0, 38, 0.12), (65, 26, 0.09), (-62, 30, 0.1), (125, 42, 0.12), (-130, 32, 0.11), (185, 26, 0.09), (0, 84, 0.11)]
+    spots = [
+        (0, 38, 0.12),
+        (65, 26, 0.09),
+        (-62, 30, 0.1),
+        (125, 42, 0.12),
+        (-130, 32, 0.11),
+        (185, 26, 0.09),
+        (0, 84, 0.11),
+    ]
     cap = dome(0.58, TEAM) + join(on_ball(oval(size, size, WHITE, 7), 0.575, yaw, pitch) for yaw, pitch, size in spots)
     cap += lathe([(0.2, -0.06), (0.58, 0)], CREAM.shade(0.85), 12)
     sprout = blade([(0, 0), (0.22, 0.06), (0.3, 0.26), (0.08, 0.2)], 0.06, LEAF).paired().at(y=0.44)
@@ -49,18 +57,33 @@ def bee():
 
 
 def treant():
-    trunk = lathe([(0.4, 0.3), (0.66, 0.42), (0.56, 0.9), (0.56, 1.6), (0.68, 2.0)], WOOD, 7).faceted().fade(BARK, 1.3, 0.3)
-    eyes = oval(0.15, 0.14, INK).at(z=-0.01) + oval(0.075, 0.08, VENOM, 6).at(z=0.01) + box(0.36, 0.1, 0.14, BARK).turn(z=18).at(y=0.15)
+    trunk = (
+        lathe([(0.4, 0.3), (0.66, 0.42), (0.56, 0.9), (0.56, 1.6), (0.68, 2.0)], WOOD, 7).faceted().fade(BARK, 1.3, 0.3)
+    )
+    eyes = (
+        oval(0.15, 0.14, INK).at(z=-0.01)
+        + oval(0.075, 0.08, VENOM, 6).at(z=0.01)
+        + box(0.36, 0.1, 0.14, BARK).turn(z=18).at(y=0.15)
+    )
     features = eyes.at(z=0.56).turn(y=26).at(y=1.5).paired() + smile(0.24).at(0, 1.1, 0.575)
     nose = spike((0, 1.36, 0.5), (0, 1.28, 0.85), 0.1, BARK)
     sash = lathe([(0.7, 0.5), (0.6, 0.85)], TEAM, 7)
 
     clumps = [(0, 0.42, 0, 0.66), (0.6, 0.1, 0, 0.48), (-0.6, 0.12, 0.05, 0.5), (0, 0.08, -0.5, 0.5)]
-    crown = join(ball(size, LEAF, 7).scale(1, 0.8, 1).at(x, y, z) for x, y, z, size in clumps).faceted().fade(PINE, 0.6, -0.3)
-    fruit = join(ball(0.13, TEAM, 5).at(*place) for place in [(0.3, 0.55, 0.52), (-0.62, 0.2, 0.5), (0.95, 0.25, 0.25), (-0.75, 0.5, -0.1)])
+    crown = (
+        join(ball(size, LEAF, 7).scale(1, 0.8, 1).at(x, y, z) for x, y, z, size in clumps)
+        .faceted()
+        .fade(PINE, 0.6, -0.3)
+    )
+    fruit = join(
+        ball(0.13, TEAM, 5).at(*place)
+        for place in [(0.3, 0.55, 0.52), (-0.62, 0.2, 0.5), (0.95, 0.25, 0.25), (-0.75, 0.5, -0.1)]
+    )
     twigs = spike((0, 0, 0), (0, -0.42, 0.2), 0.12, BARK).around(3)
 
-    figure = Figure(trunk + features + nose + sash).head(crown + fruit, 2.05, 1.9).legs(boot(0.34, 0.4, BARK, 0.26), 0.45)
+    figure = (
+        Figure(trunk + features + nose + sash).head(crown + fruit, 2.05, 1.9).legs(boot(0.34, 0.4, BARK, 0.26), 0.45)
+    )
     figure.arms((0.52, 1.45, 0), (1.0, 0.85, 0.25), WOOD, BARK, 0.22, twigs, twigs)
     return animate(figure.muzzle(0, 1.3, 0.8), walk(0.9, 6), SLAM, HEAVY)
 
