@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "battle/look/battle_layouts.h"
 #include "engine/scene/routine.h"
 #include "frame/game_audio.h"
 #include "frame/game_mgr.h"
@@ -14,6 +15,7 @@ namespace {
 void RegisterScenesAndTemplates() {
     RegisterFrame();
     RegisterSession();
+    RegisterBattle();
 }
 
 // GameMgr creates Global and SceneMgr first. Every manager that is not listed comes into being on first use.

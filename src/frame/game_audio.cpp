@@ -11,8 +11,9 @@ void DefineGameAudio() {
     audio.DefineEvent("UnitStep", {"step_1", "step_2"});
     audio.DefineEvent("UnitSwing", {"swing_1", "swing_2"});
     audio.DefineEvent("UnitHit", {"hit_1", "hit_2", "hit_3"});
-    audio.DefineEvent("UnitShoot", {"shot_magic"});
-    audio.DefineEvent("AmmoSpawned", {"shot_arrow"});
+    // Each projectile brings a sound of its own, so these two are only the whoosh under it.
+    audio.DefineEvent("UnitShoot", {"swing_1", "swing_2"}, 0.5f);
+    audio.DefineEvent("AmmoSpawned", {"swing_1"}, 0.3f);
     // Most effects bring a sound of their own, which this one only underlines.
     audio.DefineEvent("EffectSpawned", {"hit_1", "hit_2", "hit_3"}, 0.5f);
 
