@@ -1,0 +1,93 @@
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <lz4.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/resources.h"
+#include "protocol/game_data.h"
+#include "protocol/json.h"
+#include "protocol/wire.h"
+
+extern "C" {
+#include <msgpuck.h>
+}
+
+namespace Vorn {
+namespace {
+
+constexpr size_t TABLE_BYTES = 500'000;
+
+// The server's tables, with their rows repeated until they are as large as those of a grown game.
+GameData GrownTables() {
+    nlohmann::json starter;
+    for (const auto& file : std::filesystem::directory_iterator(ProgramFolder() / "Tables")) {
+        if (file.path().extension() == ".json")
+            starter[file.path().stem()] = nlohmann::json::parse(std::ifstream(file.path()));
+    }
+    const size_t copies = TABLE_BYTES / EncodePlain(FromJson<GameData>(starter)).size();
+    nlohmann::json grown = starter;
+    for (const auto& [name, rows] : starter.items()) {
+        for (size_t copy = 0; rows.is_array() && copy < copies; ++copy)
+            grown[name].insert(grown[name].end(), rows.begin(), rows.end());
+    }
+    return FromJson<GameData>(grown);
+}
+
+// The floors work on one liblz4 block of the same MessagePack bytes.
+struct Sample {
+    GameData tables = GrownTables();
+    std::vector<uint8_t> frame = Encode(tables);
+    std::vector<uint8_t> plain = EncodePlain(tables);
+    int size = static_cast<int>(plain.size());
+
+    int Compress(std::vector<char>& block) const {
+        block.resize(LZ4_compressBound(size));
+        return LZ4_compress_default(reinterpret_cast<const char*>(plain.data()), block.data(), size,
+                                    static_cast<int>(block.size()));
+    }
+};
+
+const Sample& TheSample() {
+    static const Sample sample;
+    return sample;
+}
+
+void Measure(benchmark::State& state, auto work) {
+    const Sample& sample = TheSample();
+    for (auto _ : state) benchmark::DoNotOptimize(work(sample));
+    state.SetBytesProcessed(state.iterations() * sample.size);
+    state.counters["bytes"] = sample.size;
+}
+
+void EncodeTables(benchmark::State& state) {
+    Measure(state, [](const Sample& sample) { return Encode(sample.tables); });
+}
+
+void EncodeFloor(benchmark::State& state) {
+    std::vector<char> block;
+    Measure(state, [&](const Sample& sample) { return sample.Compress(block); });
+}
+
+void DecodeTables(benchmark::State& state) {
+    Measure(state, [](const Sample& sample) { return Decode<GameData>(sample.frame); });
+}
+
+void DecodeFloor(benchmark::State& state) {
+    std::vector<char> block;
+    const int blockSize = TheSample().Compress(block);
+    std::vector<char> plain(TheSample().size);
+    Measure(state, [&](const Sample& sample) {
+        const char* at = plain.data();
+        const int size = LZ4_decompress_safe(block.data(), plain.data(), blockSize, sample.size);
+        return mp_check(&at, at + size);
+    });
+}
+
+BENCHMARK(EncodeTables)->Name("codec/encode")->Unit(benchmark::kMicrosecond);
+BENCHMARK(EncodeFloor)->Name("codec/encode_floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeTables)->Name("codec/decode")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeFloor)->Name("codec/decode_floor")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Vorn
