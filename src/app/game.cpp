@@ -5,6 +5,10 @@
 #include "frame/game_audio.h"
 #include "frame/game_mgr.h"
 #include "frame/ui/frame_layouts.h"
+#include "services/facebook_mgr.h"
+#include "services/game_service_mgr.h"
+#include "services/push_mgr.h"
+#include "services/services.h"
 #include "session/login/title_scenes.h"
 #include "session/session_mgr.h"
 #include "session/session_scenes.h"
@@ -16,11 +20,12 @@ void RegisterScenesAndTemplates() {
     RegisterFrame();
     RegisterSession();
     RegisterBattle();
+    RegisterServices();
 }
 
 // GameMgr creates Global and SceneMgr first. Every manager that is not listed comes into being on first use.
 StartUp StartUpOrder() {
-    return {.managers = {Knock<DataMgr>, Knock<SessionMgr>},
+    return {.managers = {Knock<GameServiceMgr>, Knock<FacebookMgr>, Knock<PushMgr>, Knock<DataMgr>, Knock<SessionMgr>},
             .sceneRoots = {{"Logo", Knock<Logo>}, {"Login", Knock<Login>}}};
 }
 

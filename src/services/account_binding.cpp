@@ -1,9 +1,8 @@
 #include "services/account_binding.h"
 
-#include "frame/ui/popups.h"
-#include "gamedata/record_helpers.h"
 #include "services/apple_auth_mgr.h"
 #include "services/facebook_mgr.h"
+#include "session/net/session_popups.h"
 #include "session/session_mgr.h"
 
 namespace Vorn::AccountBinding {
@@ -47,11 +46,7 @@ void OfferSwitch(SignInKind identity, const Ref<UserInfo>& owner, Callback<> onD
         if (identity == SignInKind::Apple) FacebookMgr::Instance()->Logout();
         SessionMgr::Instance()->Logout(true);
     };
-    const std::string message = fmt::format("{}\n{}\n{}", Translate("System/SERVER_USED_SID_MSG"),
-                                            Translate("System/SEVRER_USED_SID_WARNING"), Helpers::GetUserString(owner));
-    OkCancelPopup::Open(Translate("System/SERVER_USED_SID_TITLE"), message, Translate("System/SEVRER_USED_SID_OK"),
-                        Translate("System/SEVRER_USED_SID_CANCEL"), {SessionMgr::Instance(), leave},
-                        std::move(onDeclined));
+    SessionPopups::ShowUsedAccount(owner, {SessionMgr::Instance(), leave}, std::move(onDeclined));
 }
 
 void SignOutAllAbove(SignInKind identity) {

@@ -1,5 +1,6 @@
 #include "services/services.h"
 
+#include "services/account_binding.h"
 #include "services/ads_mgr.h"
 #include "services/apple_auth_mgr.h"
 #include "services/facebook_mgr.h"
@@ -35,6 +36,7 @@ public:
     void LoginFacebook(Callback<> onEnded) override { FacebookMgr::Instance()->Login(onEnded); }
     void ConnectGameService(Callback<> onEnded) override { GameServiceMgr::Instance()->Connect(false, onEnded); }
     bool IsAppleSupported() override { return AppleAuthMgr::IsSupported(); }
+    void PreferGameService() override { AccountBinding::SignOutAllAbove(SignInKind::GameService); }
 
     void Achieve(const QuestInfo& info, const QuestData& data) override { GameServiceMgr::Achieve(info, data); }
     void InitializeAds() override { AdsMgr::Instance()->Initialize(); }

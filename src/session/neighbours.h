@@ -30,6 +30,8 @@ public:
     virtual void LoginFacebook(Callback<> onEnded) { onEnded(); }
     virtual void ConnectGameService(Callback<> onEnded) { onEnded(); }
     virtual bool IsAppleSupported() { return false; }
+    // Signs out the identities that a login would carry in place of the game service's.
+    virtual void PreferGameService() {}
 
     virtual void Achieve(const QuestInfo& /*info*/, const QuestData& /*data*/) {}
     virtual void InitializeAds() {}

@@ -8,8 +8,6 @@
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "frame/scene_mgr.h"
-#include "frame/ui/popups.h"
-#include "gamedata/record_helpers.h"
 #include "protocol/credential.h"
 #include "session/login/name_prompt.h"
 #include "session/neighbours.h"
@@ -219,10 +217,11 @@ void LoginProcess::RecvBindRes(const Reply<AccountBindRes>& res) {
 }
 
 void LoginProcess::ShowReloginPopup(const Ref<UserInfo>& other) {
-    const std::string message =
-        fmt::format("{}\n{}\n{}", SERVER_USED_SID_MSG(), SEVRER_USED_SID_WARNING(), Helpers::GetUserString(other));
-    OkCancelPopup::Open(SERVER_USED_SID_TITLE(), message, SEVRER_USED_SID_OK(), SEVRER_USED_SID_CANCEL(),
-                        {this, [] { Session().Logout(true); }}, {this, &LoginProcess::StartLatter});
+    const auto leave = [] {
+        Services().PreferGameService();
+        Session().Logout(true);
+    };
+    SessionPopups::ShowUsedAccount(other, {this, leave}, {this, &LoginProcess::StartLatter});
 }
 
 void LoginProcess::StartLatter() {

@@ -3,6 +3,7 @@
 #include "frame/global.h"
 #include "frame/helpers.h"
 #include "frame/ui/popups.h"
+#include "gamedata/record_helpers.h"
 #include "session/session_mgr.h"
 
 namespace Vorn::SessionPopups {
@@ -68,6 +69,13 @@ void ShowResult(const Result& result, Callback<> onOk) {
 
 void ProcessResultMsg(const Result& result, OnFallbackDelegate fallback) {
     ShowResult(result, result.ResultCode == ResultCode::Success ? nullptr : std::move(fallback));
+}
+
+void ShowUsedAccount(const Ref<UserInfo>& other, Callback<> onSwitch, Callback<> onStay) {
+    const std::string message =
+        fmt::format("{}\n{}\n{}", SERVER_USED_SID_MSG(), SEVRER_USED_SID_WARNING(), Helpers::GetUserString(other));
+    OkCancelPopup::Open(SERVER_USED_SID_TITLE(), message, SEVRER_USED_SID_OK(), SEVRER_USED_SID_CANCEL(),
+                        std::move(onSwitch), std::move(onStay));
 }
 
 void CloseAll() {

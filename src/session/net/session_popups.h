@@ -20,4 +20,8 @@ void ShowResult(const Result& result, Callback<> onOk);
 void ProcessResultMsg(const Result& result, OnFallbackDelegate fallback);
 void CloseAll();
 
+// Offers to switch to the other account, which a platform identity turned out to belong to. This popup alone goes with
+// its scene.
+void ShowUsedAccount(const Ref<UserInfo>& other, Callback<> onSwitch, Callback<> onStay);
+
 }  // namespace Vorn::SessionPopups
