@@ -1,0 +1,108 @@
+#include "engine/device/services/sign_in.h"
+
+#include "services/account_binding.h"
+#include "services/apple_auth_mgr.h"
+#include "services/facebook_mgr.h"
+#include "services/game_service_mgr.h"
+#include "tests/services/fixture.h"
+
+namespace Vorn {
+namespace {
+
+class SignInTest : public ServicesTest {
+protected:
+    static int64_t Account() { return Session().AccountInfo->Uid; }
+
+    void SignIn(SignInKind kind, const std::string& outcome) {
+        if (kind == SignInKind::Apple) AppleAuthMgr::Instance()->SignInWithApple();
+        if (kind == SignInKind::Facebook) FacebookMgr::Instance()->Login();
+        if (kind == SignInKind::GameService) GameServiceMgr::Instance()->Connect(true, Counted());
+        Choose(outcome);
+        Settle();
+    }
+
+    // The game service binds by itself when it signs in.
+    void Bind(SignInKind kind) {
+        SignIn(kind, "Tester A");
+        if (kind == SignInKind::Apple) AccountBinding::BindApple(Counted());
+        if (kind == SignInKind::Facebook) AccountBinding::BindFacebook(Counted());
+        Settle();
+    }
+
+    Callback<> Counted() {
+        return {owner, [this] { ++ends; }};
+    }
+
+    int ends = 0;
+};
+
+class SwitchTest : public SignInTest, public testing::WithParamInterface<SignInKind> {};
+
+TEST_P(SwitchTest, AUsedIdentityLeadsToItsAccountWhateverElseIsSignedIn) {
+    Launch(Platform::Ios, "first");
+    const int64_t first = Account();
+    Bind(GetParam());
+    EXPECT_EQ(ends, 1);
+
+    Launch(Platform::Ios, "second");
+    ASSERT_NE(Account(), first);
+    for (const SignInKind other : {SignInKind::Apple, SignInKind::Facebook}) {
+        if (other != GetParam()) SignIn(other, "Tester B");
+    }
+    Bind(GetParam());
+    EXPECT_FALSE(Session().IsAccountBinded());
+    Press("okButton");
+    Settle();
+    ReachLobby();
+    EXPECT_EQ(Account(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SwitchTest,
+                         testing::Values(SignInKind::Apple, SignInKind::Facebook, SignInKind::GameService));
+
+TEST_F(SignInTest, KeepingTheAccountLogsTheUsedSocialIdentityOut) {
+    Launch(Platform::Desktop, "first");
+    Bind(SignInKind::Facebook);
+    EXPECT_TRUE(Session().IsAccountUnited());
+
+    Launch(Platform::Desktop, "second");
+    Bind(SignInKind::Facebook);
+    Press("cancelButton");
+    Settle();
+    EXPECT_TRUE(Session().IsLoggedIn());
+    EXPECT_FALSE(Session().IsAccountUnited() || FacebookMgr::Instance()->IsLoggedIn());
+}
+
+TEST_F(SignInTest, EveryGameServiceAttemptEndsOnce) {
+    Launch(Platform::Android);
+    SignIn(SignInKind::GameService, "Cancel");
+    GameServiceMgr::Instance()->Connect(false, Counted());
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(prompt);
+
+    SignIn(SignInKind::GameService, "Tester A");
+    EXPECT_EQ(ends, 3);
+    EXPECT_TRUE(Session().IsAccountBinded());
+
+    GameServiceMgr::Instance()->Disconnect();
+    EXPECT_FALSE(Session().IsAccountBinded() || GameServiceMgr::Instance()->IsConnected());
+
+    // The server refuses to bind an empty id.
+    Session().AccountInfo->GoogleId = "game-1";
+    GameServiceMgr::Instance()->Connect(true, Counted());
+    GameService::Get().onSignedIn.Fire("", "");
+    Settle();
+    EXPECT_EQ(ends, 4);
+    EXPECT_EQ(LogLinesWith("Send request: AccountBindReq"), 2);
+}
+
+TEST_F(SignInTest, APlatformWithoutTheServiceAnswersAtOnce) {
+    Launch(Platform::Desktop);
+    AppleAuthMgr::Instance()->SignInWithApple(Counted());
+    GameServiceMgr::Instance()->Connect(true, Counted());
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(prompt || AppleAuthMgr::Instance()->IsLoggedIn());
+}
+
+}  // namespace
+}  // namespace Vorn
