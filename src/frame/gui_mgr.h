@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/popup.h"
+#include "frame/reward_presentation.h"
 #include "frame/singleton.h"
 
 namespace Vorn {
@@ -35,6 +36,30 @@ public:
     void NotifyText(std::string_view msg, float duration = TEXT_NOTIFICATION_DELAY);
     // Both texts are terms, or else are shown as they are. An empty message only runs the callback, and gives null.
     static Popup* ShowOkPopup(std::string_view msg, std::string_view title = "", Callback<> callback = nullptr);
+
+    // Presents what a reply has granted, once it is in the player's state: the chest window, or tokens that fly from
+    // the origin (by default the middle of the screen) to the lobby's counters.
+    static void ShowReward(const Ref<RewardInfo>& info, const Object* origin = nullptr);
+    static void ShowReward(const List<Ref<Resource>>& rewards, const Object* origin = nullptr) {
+        ShowRewardDefault(rewards, origin);
+    }
+    static void ShowRewardTreasure(const Ref<RewardInfo>& info);
+    static void ShowRewardDefault(const Ref<RewardInfo>& info, const Object* origin) {
+        ShowRewardDefault(info->Rewards, origin);
+    }
+    static void ShowRewardDefault(const List<Ref<Resource>>& rewards, const Object* origin);
+    // Its two halves: lowering the counters, and flying the tokens that raise them again.
+    static void CutRewardDefault(const List<Ref<Resource>>& rewards);
+    static void CreateReward(const List<Ref<Resource>>& rewards, const Object* origin = nullptr);
+
+    // Lowers the counters by a battle reward that is still to be shown.
+    static void ReadyDisplay(const Ref<DisplayInfo>& info);
+    // The callback runs when the record's window has closed, or at once when it has none.
+    static void ShowDisplay(const Ref<DisplayInfo>& info, Callback<> callback);
+
+    // The chest window while it waits for the server.
+    static void OpenRewardTreasure();
+    static void CloseRewardTreasure();
 
 private:
     Handle<Popup> textNotification;

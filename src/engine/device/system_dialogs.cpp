@@ -2,7 +2,6 @@
 
 #include "engine/device/device.h"
 #include "engine/resources/settings.h"
-#include "engine/text/localization.h"
 
 namespace Vorn {
 
@@ -35,18 +34,11 @@ bool CanRequest() {
     return StoredAnswer() == LATER;
 }
 
-void Request(Callback<bool> onAnswered) {
+void Request(const Texts& texts) {
     if (!CanRequest()) return;
-    const auto remember = [onAnswered](int answer) {
-        World::Get<Settings>().SetInt(ANSWER_KEY, answer);
-        onAnswered(answer == RATE);
-    };
+    const auto remember = [](int answer) { World::Get<Settings>().SetInt(ANSWER_KEY, answer); };
     auto& device = World::Get<Device>();
-    device.onPrompt.Fire(
-        {Translate("Device/RATE_TITLE"),
-         Translate("Device/RATE_MSG"),
-         {Translate("Device/RATE_NOW"), Translate("Device/RATE_NEVER"), Translate("Device/RATE_LATER")},
-         {device, remember}});
+    device.onPrompt.Fire({texts.title, texts.message, {texts.rate, texts.reject, texts.postpone}, {device, remember}});
 }
 
 }  // namespace RatingPrompt

@@ -13,9 +13,13 @@ void ShowAlert(std::string title, std::string message, std::string accept, std::
 // The store's request to rate the game. Once the player has rated or refused, it is not shown again.
 namespace RatingPrompt {
 
+struct Texts {
+    std::string title, message, rate, postpone, reject;
+};
+
 bool HasRated();
 bool CanRequest();
-void Request(Callback<bool> onAnswered = nullptr);
+void Request(const Texts& texts);
 
 }  // namespace RatingPrompt
 

@@ -1,0 +1,67 @@
+#include "lobby/lobby_scene.h"
+
+#include "engine/audio/audio.h"
+#include "frame/global.h"
+#include "frame/ui/frame_layouts.h"
+#include "lobby/battle_entry/battle_entry_layout.h"
+#include "lobby/home/home_menu.h"
+#include "lobby/hub/canvas_match.h"
+#include "lobby/hub/nav_widget.h"
+#include "lobby/hub/shortage_popups.h"
+#include "lobby/hub/sort_orders.h"
+#include "lobby/hub/top_widget.h"
+#include "lobby/rewards/display_windows.h"
+
+namespace Vorn {
+namespace {
+
+// The four screens between the bars.
+void BuildPages(Layout area) {
+    area.Screen("ShopMenu");
+
+    area.Screen("UnitMenu");
+
+    BuildHomeMenu(area.Screen("HomeMenu").Shown());
+
+    area.Screen("TowerMenu");
+}
+
+void BuildTabs(Layout bar) {
+    BuildNavTab(bar, "ShopMenu", "ico_shop", Term{"LBL_Shop"});
+
+    BuildNavTab(bar, "UnitMenu", "ico_units", Term{"LBL_Units"});
+
+    BuildNavTab(bar, "HomeMenu", "ico_battle", Term{"BTN_BATTLE"});
+
+    BuildNavTab(bar, "TowerMenu", "ico_tower", Term{"LBL_Towers"});
+}
+
+// A window comes to the front when it is shown, so their order here does not matter.
+void BuildWindows(Layout ui) {
+    BuildDisplayWindows(ui);
+    BuildBattleEntryWindows(ui);
+    BuildQuitDialog(ui);
+}
+
+void BuildLobby(Layout scene) {
+    scene.Box("Lobby").Add<Lobby>();
+    const auto canvas = scene.Canvas(Global::MASTER_CANVAS).With<CanvasMatch>();
+    canvas.Background();
+
+    const Layout safeArea = canvas.SafeArea();
+    BuildPages(safeArea.Box("Pages").Fill({0, NavWidget::HEIGHT, 0, TopWidget::HEIGHT}));
+    BuildTopWidget(safeArea);
+    BuildTabs(BuildNavWidget(safeArea));
+    BuildWindows(safeArea.Canvas("Windows", SortOrder::WINDOWS));
+    World::Get<Audio>().StartPlaylist("Lobby");
+}
+
+}  // namespace
+
+void RegisterLobby() {
+    World::Get<Scenes>().Register("Lobby", BuildLobby);
+    World::Get<Templates>().Register("UI/GemPopup", BuildGemPopup);
+    World::Get<Templates>().Register("UI/GoldPopup", BuildGoldPopup);
+}
+
+}  // namespace Vorn

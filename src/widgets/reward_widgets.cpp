@@ -1,0 +1,110 @@
+#include "widgets/reward_widgets.h"
+
+#include "frame/global.h"
+#include "frame/helpers.h"
+#include "gamedata/record_helpers.h"
+#include "session/session_mgr.h"
+
+namespace Vorn {
+namespace {
+
+constexpr const char* DEFAULT_ICON = "UI/icon/ico_gift";
+
+Sprite RewardIcon(const Ref<Resource>& res) {
+    if (res->Type == ResourceType::Crown) return LoadSprite("UI/icon/ico_crown");
+    if (res->Type == ResourceType::Rainbow) return LoadSprite("UI/icon/ico_rainbow");
+    const Sprite icon = Helpers::GetResourceIcon(res);
+    return icon ? icon : LoadSprite(DEFAULT_ICON);
+}
+
+void ShowText(Label& label, const std::string& text) {
+    label.SetText(text);
+    label.GetObject().SetActive(!text.empty());
+}
+
+}  // namespace
+
+Piece<RewardWidget> RewardWidget::Build(Layout parent, std::string name) {
+    const auto slot = parent.Panel(std::move(name), Surface::Inset).Size(SIZE.x, SIZE.y);
+    auto& widget = slot.Add<RewardWidget>();
+    constexpr Edges PICTURE{14, 44, 14, 12};
+    widget.icon = slot.Image("Icon", DEFAULT_ICON).Fill(PICTURE);
+    widget.unitWidget = UnitWidget::Build(slot).Fill({24, 44, 24, 10}).Hidden();
+    widget.nameTxt = slot.Text("Name", Theme::Outlined(20)).AlongBottom(34, Edges::All(8)).Hidden();
+    widget.nameTmt = slot.Text("Amount", Theme::Outlined(26)).AlongBottom(34, Edges::All(8));
+    const auto warning = slot.Badge("Warning");
+    warning->SetChar('!');
+    widget.warning = warning;
+    return {slot, widget};
+}
+
+std::string RewardWidget::AmountText(const Ref<Resource>& res) {
+    using enum ResourceType;
+    switch (res->Type) {
+        case Cash:
+        case Money:
+        case Key: return Helpers::AmountStr(res);
+        case Trophy:
+        case Exp:
+        case Crown:
+        case Rainbow:
+        case Unit: return Helpers::AmountStr(res->Amount, true);
+        default: return Extensions::IsEnergyType(res->Type) ? Helpers::AmountStr(res->Amount, true) : "";
+    }
+}
+
+void RewardWidget::Setup(const Ref<Resource>& res) {
+    const auto* data = DataMgr::Instance();
+    const auto unit = res->Type == ResourceType::Unit ? data->GetDefaultUnitData(res->Id) : nullptr;
+    const auto chest = res->Type == ResourceType::Treasure ? data->GetTreasureData(res->Id) : nullptr;
+
+    unitWidget->GetObject().SetActive(unit != nullptr);
+    unitWidget->Setup(unit);
+    icon->sprite = unit ? nullptr : RewardIcon(res);
+    ShowText(*nameTxt, chest ? Helpers::GetStr(chest->Name, Global::STR_UI) : "");
+    ShowText(*nameTmt, AmountText(res));
+    warning->SetActive(res->Type == ResourceType::Treasure && SessionMgr::Instance()->HasPendingTreasure());
+}
+
+Piece<RewardButton> RewardButton::Build(Layout parent, std::string name) {
+    const auto face = parent.PriceButton(std::move(name), Term{"LBL_Reward"}, Tone::Neutral);
+    auto& widget = face.Add<RewardButton>();
+    widget.button = face;
+    widget.buttonTarget = face->face->Get<Image>();
+    widget.rewardTxt = face.GetObject().Find("Caption")->Get<Label>();
+    widget.rewardTxt->style = Theme::BODY;
+    widget.rewardTmt = face->label;
+    widget.rewardTmt->GetObject().SetActive(false);
+    return {face, widget};
+}
+
+void RewardButton::Show(Tone tone, const char* term) {
+    buttonTarget->SetSprite(Theme::SpriteOf(tone));
+    rewardTxt->SetTerm({term});
+}
+
+void RewardButton::SetData(const Ref<Resource>& res) {
+    ShowText(*rewardTmt, Helpers::PriceToSell(res, true, false));
+    rewardTxt->style = rewardTmt->Text().empty() ? Theme::BODY : Theme::SMALL;
+}
+
+Piece<ResourceWidget> ResourceWidget::Build(Layout parent, std::string name, float fontSize) {
+    const auto card = parent.Image(std::move(name), "UI/card/back").Tint(GradeColor(3));
+    auto& widget = card.Add<ResourceWidget>();
+    widget.bgImage = card;
+    widget.icon = card.Image("Icon", DEFAULT_ICON).Fill({16, fontSize * 1.5f, 16, 14});
+    card.Image("Frame", "UI/card/frame");
+    widget.amountTmt = card.Text("Amount", Theme::Outlined(fontSize)).AlongBottom(fontSize * 1.3f, Edges::All(8));
+    return {card, widget};
+}
+
+void ResourceWidget::Setup(const Ref<Resource>& res) {
+    icon->sprite = RewardIcon(res);
+    Setup(res->Type, res->Amount);
+}
+
+void ResourceWidget::Setup(ResourceType, int amount) {
+    ShowText(*amountTmt, amount > 0 ? Helpers::AmountStr(amount, true) : "");
+}
+
+}  // namespace Vorn
