@@ -5,6 +5,8 @@
 #include "frame/game_audio.h"
 #include "frame/game_mgr.h"
 #include "frame/ui/frame_layouts.h"
+#include "lobby/hub/lobby.h"
+#include "lobby/lobby_scene.h"
 #include "services/facebook_mgr.h"
 #include "services/game_service_mgr.h"
 #include "services/push_mgr.h"
@@ -20,13 +22,14 @@ void RegisterScenesAndTemplates() {
     RegisterFrame();
     RegisterSession();
     RegisterBattle();
+    RegisterLobby();
     RegisterServices();
 }
 
 // GameMgr creates Global and SceneMgr first. Every manager that is not listed comes into being on first use.
 StartUp StartUpOrder() {
     return {.managers = {Knock<GameServiceMgr>, Knock<FacebookMgr>, Knock<PushMgr>, Knock<DataMgr>, Knock<SessionMgr>},
-            .sceneRoots = {{"Logo", Knock<Logo>}, {"Login", Knock<Login>}}};
+            .sceneRoots = {{"Logo", Knock<Logo>}, {"Login", Knock<Login>}, {"Lobby", Knock<Lobby>}}};
 }
 
 }  // namespace

@@ -10,19 +10,19 @@ namespace {
 
 constexpr const char* DEFAULT_ICON = "UI/icon/ico_gift";
 
-Sprite RewardIcon(const Ref<Resource>& res) {
-    if (res->Type == ResourceType::Crown) return LoadSprite("UI/icon/ico_crown");
-    if (res->Type == ResourceType::Rainbow) return LoadSprite("UI/icon/ico_rainbow");
-    const Sprite icon = Helpers::GetResourceIcon(res);
-    return icon ? icon : LoadSprite(DEFAULT_ICON);
-}
-
 void ShowText(Label& label, const std::string& text) {
     label.SetText(text);
     label.GetObject().SetActive(!text.empty());
 }
 
 }  // namespace
+
+Sprite RewardIcon(const Ref<Resource>& res) {
+    if (res->Type == ResourceType::Crown) return LoadSprite("UI/icon/ico_crown");
+    if (res->Type == ResourceType::Rainbow) return LoadSprite("UI/icon/ico_rainbow");
+    const Sprite icon = Helpers::GetResourceIcon(res);
+    return icon ? icon : LoadSprite(DEFAULT_ICON);
+}
 
 Piece<RewardWidget> RewardWidget::Build(Layout parent, std::string name) {
     const auto slot = parent.Panel(std::move(name), Surface::Inset).Size(SIZE.x, SIZE.y);

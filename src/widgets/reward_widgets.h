@@ -4,6 +4,9 @@
 
 namespace Vorn {
 
+// A gift box for what has no picture of its own.
+Sprite RewardIcon(const Ref<Resource>& res);
+
 // One slot of a list of rewards: its icon, or a unit's card, above the amount or a chest's name.
 class RewardWidget : public Component {
 public:

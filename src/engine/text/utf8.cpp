@@ -33,6 +33,11 @@ std::string Encode(std::u32string_view text) {
     return encoded;
 }
 
+bool IsLetterMarkOrNumber(char32_t c) {
+    const auto category = utf8proc_category(static_cast<int32_t>(c));
+    return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_NO;
+}
+
 size_t Utf16Length(std::string_view text) {
     size_t length = 0;
     while (!text.empty()) length += UnitsOf(Next(text));

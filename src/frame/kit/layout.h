@@ -75,8 +75,8 @@ public:
                                Vorn::Screen::Transition transition = Vorn::Screen::Transition::Fade) const;
     // A modal window over a dimmed backdrop. What is made in it goes into a column below the title.
     WindowPiece Window(std::string name, std::optional<Term> title, WindowStyle style = {}) const;
-    // Makes the root of a popup template such a window, with a message below the title. It has no close button.
-    WindowPiece AsPopup() const;
+    // Makes the root of a popup template such a window, with a message below the title.
+    WindowPiece AsPopup(bool closable = false) const;
 
     // Pictures.
     Piece<Vorn::Image> Image(std::string name, std::string_view sprite = "") const;

@@ -48,9 +48,9 @@ WindowPiece Kit::Window(std::string name, std::optional<Term> title, WindowStyle
     return screen.AsWindow(*screen, std::move(title), style);
 }
 
-WindowPiece Kit::AsPopup() const {
+WindowPiece Kit::AsPopup(bool closable) const {
     auto& popup = Add<Popup>();
-    const WindowPiece window = AsWindow(popup, Term{}, {.width = 620, .closable = false});
+    const WindowPiece window = AsWindow(popup, Term{}, {.width = 620, .closable = closable});
     popup.titleLabel = window.title;
     popup.messageLabel =
         window.Panel("MessagePanel", Surface::Inset).AsColumn().Padding(Edges::Axes(24, 38)).Text("Message").Wrap();

@@ -21,6 +21,11 @@ void AsyncLoader::LoadUrl(Image& target, std::string url) {
     Start();
 }
 
+void AsyncLoader::Cancel() {
+    pending.EndWork();
+    image = nullptr;
+}
+
 void AsyncLoader::Start() {
     pending.EndWork();
     if (!image || !IsRunning()) return;

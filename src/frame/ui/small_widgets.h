@@ -14,6 +14,8 @@ public:
     // The image keeps what it shows until the download has come, and when it fails.
     void LoadUrl(Image& target, std::string url);
 
+    void Cancel();
+
     // Through the owner's one loader.
     static void Load(Object& owner, Image& image, std::string path) {
         owner.GetOrAdd<AsyncLoader>().Load(image, std::move(path));

@@ -1,17 +1,36 @@
 #include "lobby/hub/lobby.h"
 
+#include "engine/device/profanity_filter.h"
 #include "engine/device/system_dialogs.h"
+#include "engine/text/utf8.h"
 #include "frame/app.h"
 #include "frame/extensions.h"
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "frame/ui/frame_rate_counter.h"
-#include "lobby/hub/name_prompt.h"
 #include "lobby/rewards/reward_spirit.h"
+#include "services/iap_mgr.h"
+#include "services/services.h"
+#include "session/login/name_prompt.h"
 #include "session/session_mgr.h"
 
 namespace Vorn {
 namespace {
+
+bool IsNameCharacter(char32_t c) {
+    return Utf8::IsLetterMarkOrNumber(c) || std::u32string_view{U"' .-"}.find(c) != std::u32string_view::npos;
+}
+
+bool IsValidName(const std::string& name) {
+    constexpr float TOAST_SECONDS = 2;
+    const auto refuse = [](const char* why) {
+        GuiMgr::Instance()->NotifyText(Helpers::GetStr(why), TOAST_SECONDS);
+        return false;
+    };
+    if (!std::ranges::all_of(Utf8::Decode(name), IsNameCharacter)) return refuse("LBL_InvalidCharacter");
+    if (ContainsProfanity(name)) return refuse("LBL_InvalidWord");
+    return !name.empty();
+}
 
 void ConsiderRating() {
     using Helpers::GetStr;
@@ -28,6 +47,9 @@ void Lobby::OnCreated() {
         counter.circleGesture = true;
         counter.SetShown(false);
     }
+    World::Get<ServiceRewards>().onReceived.Add(this,
+                                                [](const Ref<RewardInfo>& reward) { GuiMgr::ShowReward(reward); });
+    IapMgr::Instance()->Initialize();
 }
 
 void Lobby::OnFirstFrame() {
@@ -73,7 +95,7 @@ void Lobby::FinishDisplayInfo() {
     GuiMgr::HideElement("DisplayWindow");
     const auto* session = SessionMgr::Instance();
     if (session->NeedName()) {
-        NamePrompt::Open();
+        NamePrompt::Show(IsValidName, nullptr);
     } else {
         ConsiderRating();
     }
