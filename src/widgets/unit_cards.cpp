@@ -10,7 +10,7 @@ namespace Vorn {
 namespace {
 
 constexpr int MOST_STARS = 5;
-constexpr const char* FRAME = "UI/card/frame";
+constexpr const char* PLAIN_FRAME = "UI/card/frame";
 
 Handle<Image> BuildPortrait(Layout card, Edges margin) {
     card.Image("Glow", "UI/kit/glow").Tint(Color::White().WithAlpha(0.5f)).Fill(margin);
@@ -60,7 +60,7 @@ Piece<UnitDataWidget> UnitDataWidget::Build(Layout parent, std::string name) {
     const auto card = parent.Tappable(std::move(name));
     const Handle<Image> back = card.Image("Back", "UI/card/back");
     const Handle<Image> portrait = BuildPortrait(card, {4, 42, 4, 12});
-    const Handle<Image> frame = card.Image("Frame", FRAME);
+    const Handle<Image> frame = card.Image("Frame", PLAIN_FRAME);
     const Handle<Label> level = BuildLevel(card, 28, 20);
     const Handle<Label> title = card.Text("Name", Theme::Outlined(21)).AlongBottom(28, {8, 36, 8, 0});
     const Handle<UnitStar> stars = UnitStar::Build(card, 22).At(Anchor::TOP_RIGHT, {-7, -7});
@@ -91,7 +91,7 @@ void UnitDataWidget::Refresh() {
 
     unitData = row;
     bgImage->color = GradeColor(row->Star);
-    frameImage->SetSprite(FRAME);
+    frameImage->SetSprite(PLAIN_FRAME);
     ShowElementIcon(*costIcon, row->ElementalType);
     costValue->SetNumber(row->Cost);
     unitStar->SetStar(row->Star);
@@ -103,7 +103,7 @@ void UnitDataWidget::Refresh() {
 void UnitDataWidget::SetDefault() {
     unitData = nullptr;
     bgImage->color = GradeColor(0);
-    frameImage->SetSprite(FRAME);
+    frameImage->SetSprite(PLAIN_FRAME);
     costIcon->sprite = nullptr;
     unitStar->SetStar(0);
     for (Label* label : {costValue, unitLevel, unitName}) label->SetText("");
@@ -122,7 +122,7 @@ Piece<UnitWidget> UnitWidget::Build(Layout parent, std::string name) {
     auto& widget = card.Add<UnitWidget>();
     widget.bgImage = card;
     widget.unitIcon = BuildPortrait(card, {4, 14, 4, 8});
-    card.Image("Frame", FRAME);
+    card.Image("Frame", PLAIN_FRAME);
     widget.levelTmt = BuildLevel(card, 26, 19);
     widget.levelPanel = widget.levelTmt->GetObject().Parent();
     widget.costIcon = card.Image("CostIcon").Size(38).Pin(Anchor::TOP_LEFT, {13, -13});

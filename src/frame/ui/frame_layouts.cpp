@@ -1,8 +1,8 @@
 #include "frame/ui/frame_layouts.h"
 
+#include "engine/device/device.h"
 #include "engine/render/portrait.h"
 #include "frame/global.h"
-#include "frame/kit/system_prompt.h"
 #include "frame/scene_mgr.h"
 #include "frame/ui/popups.h"
 
@@ -41,6 +41,21 @@ void BuildTextNotification(Layout ui) {
     popup.transition = Screen::Transition::Pop;
     popup.body = plate;
     popup.showSound = "ui_toast";
+}
+
+// The buttons are named "choice0", "choice1" and so on.
+void ShowSystemPrompt(const SystemPrompt& prompt) {
+    Popup* popup = Popup::Open("UI/SystemPrompt", prompt.title, prompt.message);
+    popup->outlivesScene = true;
+    const Layout plate = *popup->body;
+    const int count = static_cast<int>(prompt.buttons.size());
+    for (int i = 0; i < count; ++i) {
+        const auto button = plate.Button(fmt::format("choice{}", i), i == 0 ? Tone::Confirm : Tone::Neutral).Height(80);
+        button->label = button.Text("Label", Theme::HEADING);
+        button->label->SetText(prompt.buttons[i]);
+        CloseWith(*button, *popup, {popup, [onChosen = prompt.onChosen, i] { onChosen(i); }});
+        if (i == count - 1) popup->onBack.Add(&*button, &Button::Click);
+    }
 }
 
 // A resource's icon has the number of its type.
@@ -89,13 +104,15 @@ void RegisterFrame() {
     templates.Register("UI/OkPopup", BuildOkPopup);
     templates.Register("UI/OkCancelPopup", BuildOkCancelPopup);
     templates.Register("UI/TextNotification", BuildTextNotification);
+    templates.Register("UI/SystemPrompt", [](Layout ui) { ui.AsPopup(); });
 
     RegisterInlineSprites();
     RegisterPortraits(Global::RES_UNIT_ICON, Global::RES_UNIT_MODEL, {});
     RegisterPortraits(Global::RES_TOWER_ICON, Global::RES_TOWER_MODEL, {});
     RegisterPortraits(Global::RES_TREASURE_ICON, Global::RES_PROP, {.yaw = -25, .pitch = 18});
 
-    PresentSystemPrompts();
+    auto& device = World::Get<Device>();
+    device.onPrompt.Add(device, ShowSystemPrompt);
 }
 
 }  // namespace Vorn
