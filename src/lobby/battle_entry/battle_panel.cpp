@@ -90,7 +90,7 @@ void BattleTutorialButton::OnFirstFrame() {
 
 void BattleTutorialButton::OnClick() {
     tutorialStageData = FindRowIf(DataMgr::Instance()->Stages(), [](const StageData& stage) {
-        return stage.Type == StageType::Tutorial && stage.Order == 1;
+        return stage.Type == StageData::StageType::Tutorial && stage.Order == 1;
     });
     if (tutorialStageData)
         SessionMgr::Instance()->SendReq(this, AdventureStartReq{tutorialStageData->Id},
