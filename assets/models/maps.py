@@ -14,7 +14,7 @@ from kit.shapes import *
 FIELD_X, FIELD_Z = 10, 4.5
 TOWER_X = 8
 GROUND_X, GROUND_BACK, GROUND_FRONT = 24, -7.5, 16
-SKY_Z = -16
+SKY_Z = -14
 
 
 class Theme(NamedTuple):

@@ -11,11 +11,11 @@ struct Framing {
     float aimHeight;
 };
 
-constexpr Framing OVERVIEW{30, 30, 2.3f};
-constexpr Framing CLOSE{18, 26, 1.7f};
+constexpr Framing OVERVIEW{30, 35, 2.0f};
+constexpr Framing CLOSE{18, 30, 1.7f};
 // A tall view looks down more steeply, and gives its spare room to the sky rather than to the foreground.
-constexpr float TALL_PITCH = 10;
-constexpr float TALL_LIFT = 3;
+constexpr float TALL_PITCH = 14;
+constexpr float TALL_LIFT = 5;
 constexpr float TRAVEL_SECONDS = 0.45f;
 constexpr float FOCUS_LIMIT = 5;
 constexpr float KEY_SPEED = 8;

@@ -19,7 +19,8 @@ BattleUnitWidget& BuildCard(Layout row, int index) {
     card.OnClick(widget, &BattleUnitWidget::OnClick)->clickSound.clear();
 
     widget.frame = card.Image("Frame", "Battle/card_plain");
-    widget.iconImage = card.Image("Icon").Size(112).Pin(Anchor::TOP, {2, -58});
+    widget.iconImage =
+        card.Box("Window").Fill({5, 20, 5, -8}).With<Mask>().Image("Icon").Size(146).At(Anchor::TOP, {4, 0});
     widget.fullGlow = AddHighlight(card, "FullGlow").Fill(Edges::All(-6)).With<Pulse>(1.04f);
 
     const Layout stars = card.Row("Stars", -5).AlongBottom(22, {0, 26, 0, 0});

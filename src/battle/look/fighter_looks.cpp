@@ -10,7 +10,7 @@ namespace Vorn {
 namespace {
 
 // Figures are drawn larger than their bodies, so that they read on a phone.
-constexpr float FIGURE_SCALE = 1.15f;
+constexpr float FIGURE_SCALE = 1.08f;
 
 template <class T>
 T* SpawnMark(const char* templateName) {

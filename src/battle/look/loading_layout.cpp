@@ -13,7 +13,6 @@ constexpr float CARD_OFFSET = 330;  // From the middle of the screen.
 std::pair<UserWidget&, Label&> BuildUserCard(Layout ui, std::string name, Color color, float side) {
     const auto card = ui.Image(std::move(name), "Battle/ribbon").Tint(color).Size(690, 200);
     card.Pin(Anchor::CENTER, {side * 900, side * CARD_OFFSET});
-    card.GetObject().SetLocalAngle(3);
     Tweens::MoveLocal(card.GetObject(), Vec3{0, side * CARD_OFFSET, 0}, 0.45f).SetEase(Ease::OutBack);
 
     auto& widget = card.Add<UserWidget>();
@@ -40,7 +39,7 @@ LoadingBadge& BuildBadge(Layout ui) {
     auto& badge = box.Add<LoadingBadge>();
     box.Rays(620, Theme::BLUE.WithAlpha(0.55f));
     box.Image("Rim", "UI/kit/circle").Tint(Theme::GOLD).Size(2 * RADIUS + 10);
-    box.Image("Disc", "UI/kit/circle").Tint(Theme::INK).Size(2 * RADIUS - 10);
+    box.Image("Disc", "UI/kit/circle").Tint(Color::Hex(0x243c8c)).Size(2 * RADIUS - 14);
     box.Text(Term{"LBL_Versus"}, Theme::Outlined(120, Theme::GOLD)).Size(190, 150).With<Pulse>(1.08f);
 
     for (size_t i = 0; i < std::size(ELEMENTS); ++i) {

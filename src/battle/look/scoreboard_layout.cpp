@@ -44,8 +44,8 @@ TowerHpBar& BuildTowerBar(Layout top, Half half) {
     widget.hpTmt = bar.Text("Hp", Theme::SMALL).Fill(Edges::Axes(12, 0)).Align(half.Anchor(Anchor::RIGHT));
     widget.crownTemplate = {"CrownPointSpirit", BuildCrownToken};
     for (int i = 0; i < Tower::CROWN_COUNT; ++i) {
-        const float x = 6 + (BAR_WIDTH - 8) * static_cast<float>(i) / Tower::CROWN_COUNT;
-        widget.crownPositions.push_back(bar.Icon("ico_crown", 32).Pin(half.Anchor(Anchor::LEFT), half.Offset(x, -12)));
+        const float x = 10 + (BAR_WIDTH - 16) * static_cast<float>(i) / Tower::CROWN_COUNT;
+        widget.crownPositions.push_back(bar.Icon("ico_crown", 30).Pin(half.Anchor(Anchor::LEFT), half.Offset(x, -24)));
     }
     return widget;
 }
