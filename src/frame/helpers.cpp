@@ -1,8 +1,8 @@
 #include "frame/helpers.h"
 
 #include <cmath>
-#include <random>
 
+#include "codec/crypto.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/resources/resources.h"
@@ -130,12 +130,7 @@ std::string GetDictionaryText(const std::map<std::string, int>& entries) {
 }
 
 std::string GetRandomString(int length) {
-    constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device source;
-    std::uniform_int_distribution<size_t> pick{0, ALPHABET.size() - 1};
-    std::string text;
-    for (int i = 0; i < length; ++i) text += ALPHABET[pick(source)];
-    return text;
+    return Codec::RandomLettersAndDigits(std::max(length, 0));
 }
 
 }  // namespace Vorn::Helpers

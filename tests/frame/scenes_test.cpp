@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/device.h"
+#include "frame/extensions.h"
+#include "frame/game_mgr.h"
+#include "frame/global.h"
+#include "frame/gui_mgr.h"
+#include "frame/pool_mgr.h"
+#include "frame/scene_mgr.h"
+#include "frame/ui/frame_layouts.h"
+#include "frame/ui/popups.h"
+#include "frame/ui/small_widgets.h"
+#include "tests/pointer_gestures.h"
+
+namespace Vorn {
+
+struct Hall : SceneObject<Hall> {};
+struct Steward : Singleton<Steward> {};
+
+namespace {
+
+using namespace Gestures;
+
+struct FrameTest : testing::Test {
+    FrameTest() {
+        World::Get<Logger>().enabled = false;
+        RegisterFrame();
+        scenes.Register("Hall", [](Layout scene) {
+            scene.Box("Root").Add<Hall>();
+            BuildQuitDialog(scene.Canvas(Global::MASTER_CANVAS));
+        });
+        for (const char* name : {"Yard", "Gate"}) scenes.Register(name, [](Object&) {});
+        World::Get<StartUp>() = {{Knock<Steward>}, {{"Hall", Knock<Hall>}}};
+        Knock<GameMgr>();
+    }
+    ~FrameTest() override { EXPECT_THAT(World::Get<Logger>().faults, testing::IsEmpty()); }
+
+    void GoTo(const char* scene) {
+        SceneMgr::Instance()->ChangeScene(scene);
+        world.Run(1);
+    }
+
+    template <class Condition>
+    int FramesUntil(Condition condition) {
+        int frames = 0;
+        for (; !condition() && frames < 600; ++frames) world.Run(1.0f / 60);
+        return frames;
+    }
+
+    World world;
+    Scenes& scenes = World::Get<Scenes>();
+};
+
+TEST_F(FrameTest, AManagerOutlivesScenesAndARootDoesNot) {
+    const Handle<Steward> steward = Steward::Instance();
+    GoTo("Hall");
+    EXPECT_TRUE(Hall::IsActive() && Hall::IsActiveScene());
+    EXPECT_EQ(Hall::Instance()->GetObject().name, "Root");
+
+    GoTo("Yard");
+    EXPECT_FALSE(Hall::IsActive());
+    EXPECT_EQ(Hall::Instance()->GetObject().name, "(SceneObject) Yard");
+    EXPECT_EQ(steward->GetObject().name, "(Singleton) Steward");
+
+    steward->GetObject().Destroy();
+    world.Run(0.1f);
+    EXPECT_EQ(Steward::Instance(), nullptr);
+}
+
+TEST_F(FrameTest, TheSceneChangesWhileTheCurtainIsDown) {
+    auto& manager = *SceneMgr::Instance();
+    int activations = 0;
+    manager.OnChangedCallback.Add(manager, [&] { ++activations; });
+    manager.ChangeScene("Hall");
+    manager.ChangeScene("Yard");
+
+    EXPECT_EQ(FramesUntil([&] { return manager.IsLoadingCompleted(); }), 1 + 12);
+    EXPECT_EQ(FramesUntil([&] { return scenes.ActiveName() == "Hall"; }), 2);
+    EXPECT_EQ(FramesUntil([&] { return manager.IsLoaded(); }), 6 + 12);
+    GoTo("Yard");
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(FrameTest, ALogoutDuringASwitchStillArrives) {
+    auto& manager = *SceneMgr::Instance();
+    manager.ChangeScene("Yard", false);
+    world.Run(1);
+    manager.ChangeSceneWithoutFail("Gate");
+    scenes.Load("Hall", LoadMode::Additive);
+    world.Run(1);
+    EXPECT_EQ(scenes.ActiveName(), "Gate");
+
+    manager.ChangeScene("Yard");
+    manager.ChangeSceneWithoutFail("Hall");
+    world.Run(2);
+    EXPECT_EQ(scenes.ActiveName(), "Hall");
+    EXPECT_TRUE(manager.IsLoaded());
+}
+
+TEST_F(FrameTest, BackAnswersPopupsAndThenOpensAndClosesTheQuitDialog) {
+    GoTo("Hall");
+    Extensions::AddShowHistory(*GuiMgr::GetElement("QuitDialog"));
+    std::string answers;
+    GuiMgr::ShowOkPopup("", "", {scenes, [&] { answers += "at once, "; }});
+    GuiMgr::ShowOkPopup("A message", "", {scenes, [&] { answers += "ok"; }});
+    OkCancelPopup::Open("", "", "", "", {scenes, [&] { answers += "yes, "; }}, {scenes, [&] { answers += "no, "; }});
+    world.Run(1);
+    Press(Key::Escape);
+    Press(Key::Escape);
+    EXPECT_EQ(answers, "at once, no, ok");
+
+    for (const bool shown : {true, false, true}) {
+        Press(Key::Escape);
+        EXPECT_EQ(GuiMgr::IsShown("QuitDialog"), shown);
+    }
+    Tap(*scenes.Find("quitButton"));
+    EXPECT_TRUE(World::Get<Device>().IsQuitRequested());
+}
+
+TEST_F(FrameTest, ANewToastReplacesTheOldAndKeepsItsOwnTime) {
+    GuiMgr::Instance()->NotifyText("first");
+    world.Run(0.5f);
+    GuiMgr::Instance()->NotifyText("second", 2);
+    world.Run(1.5f);
+    const auto toasts = scenes.FindAll<Popup>();
+    ASSERT_EQ(toasts.size(), 1U);
+    EXPECT_EQ(toasts[0]->messageLabel->Text(), "second");
+    world.Run(1);
+    EXPECT_THAT(scenes.FindAll<Popup>(), testing::IsEmpty());
+}
+
+TEST_F(FrameTest, TheNewestPictureWinsAndWaitsForItsOwner) {
+    Object& owner = Object::Create("owner");
+    auto& image = owner.Add<Image>();
+    owner.SetActive(false);
+    AsyncLoader::Load(owner, image, "UI/icon/ico_key");
+    AsyncLoader::Load(owner, image, "UI/icon/ico_star");
+    world.Run(0.1f);
+    EXPECT_FALSE(image.sprite);
+    owner.SetActive(true);
+    world.Run(0.1f);
+    EXPECT_EQ(image.sprite->name, "UI/icon/ico_star");
+
+    AsyncLoader::Load(owner, image, "UI/icon/../icon/ico_key");
+    world.Run(0.1f);
+    EXPECT_FALSE(image.IsEnabled());
+}
+
+TEST_F(FrameTest, OnlyThePersistentPoolsOutliveABattle) {
+    PoolMgr::CreatePreloadPool("Battle", true);
+    PoolMgr::CreatePreloadPool("Unit", false);
+    PoolMgr::GetPool("Local");
+    GoTo("Yard");
+    EXPECT_TRUE(PoolMgr::HasPool("Unit") && !PoolMgr::HasPool("Local"));
+    PoolMgr::DestroyPreloadPools();
+    EXPECT_TRUE(PoolMgr::HasPool("Battle") && !PoolMgr::HasPool("Unit"));
+}
+
+}  // namespace
+}  // namespace Vorn
