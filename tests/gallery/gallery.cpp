@@ -80,7 +80,7 @@ void BuildGallery(Layout scene) {
     tabs.Tab("First", Term{"System/TOS_TITLE"})->SetOn(true);
     tabs.Tab("Second", Term{"System/APP_STATUS"});
 
-    const Layout top = page.Row().Height(340);
+    const Layout top = page.Row().Flex(1.6f);
     BuildModel(top.Panel("Model", Surface::Inset).Flex());
     BuildValues(top.Panel("Values").Flex().AsColumn(10).Padding());
     BuildButtons(page);
@@ -89,8 +89,7 @@ void BuildGallery(Layout scene) {
     const auto list = page.List("List", true).Height(140);
     list->SetSource(&list.Add<Portraits>());
 
-    const auto scroll =
-        page.Panel("Notes", Surface::Highlight).Flex().Scroll("Scroll").Fill(Edges::All(Theme::PADDING));
+    const auto scroll = page.Panel("Notes", Surface::Inset).Flex().Scroll("Scroll").Fill(Edges::All(Theme::PADDING));
     for (const char* term : {"System/TOS_MSG", "System/CONNECTION_ERROR_MSG", "System/SERVER_MAINTENANCE_MSG"})
         scroll.Paragraph({term});
     BuildQuitDialog(canvas);

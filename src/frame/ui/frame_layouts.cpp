@@ -36,7 +36,7 @@ void BuildOkCancelPopup(Layout ui) {
 void BuildTextNotification(Layout ui) {
     auto& popup = ui.Fill().Add<Popup>();
     const auto plate = ui.Image("Plate", "UI/kit/rounded").Tint(Theme::NIGHT.WithAlpha(0.92f));
-    plate.AsColumn().Padding().Width(620).At(Anchor::CENTER, {0, 220});
+    plate.AsColumn().Padding().Width(620).At(Anchor::CENTER, {0, 380});
     popup.messageLabel = plate.Text("Message", Theme::Outlined(30)).Wrap();
     popup.transition = Screen::Transition::Pop;
     popup.body = plate;
