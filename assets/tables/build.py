@@ -157,13 +157,21 @@ def add_chests():
             tables["TreasureData"].append(row)
 
 
+def waves_of(stage, units):
+    """The stage's waves repeat for as long as a match can last, each as soon as `pace` spirit a second has paid for it."""
+    waves, second = [], stage.get("first", 6)
+    while second < LONGEST_STAGE_SECONDS:
+        waves.append({"Second": round(second), "SpawnIds": stage["waves"][len(waves) % len(stage["waves"])]})
+        following = stage["waves"][len(waves) % len(stage["waves"])]
+        second += sum(units[position - 1]["Cost"] for position in following) / stage["pace"]
+    return waves
+
+
 def stage_row(stage):
-    """The stage's waves repeat at its interval for as long as a match can last."""
-    unit_ids = {row["Name"]: row["Id"] for row in tables["UnitData"] if row["Level"] == stage["level"]}
-    seconds = range(stage.get("first", 6), LONGEST_STAGE_SECONDS, stage["every"])
-    waves = [{"Second": second, "SpawnIds": stage["waves"][i % len(stage["waves"])]} for i, second in enumerate(seconds)]
+    rows = {row["Name"]: row for row in tables["UnitData"] if row["Level"] == stage["level"]}
+    units = [rows[name] for name in stage["units"]]
     return members(stage) | battle_rewards(10 + 2 * stage["TowerLevel"]) | {
-        "Units": [unit_ids[name] for name in stage["units"]], "WaveDatas": waves, "TowerId": source("towers")["outpost"]["Id"],
+        "Units": [unit["Id"] for unit in units], "WaveDatas": waves_of(stage, units), "TowerId": source("towers")["outpost"]["Id"],
         "RewardIds": [reward_id(stage["reward"])], "Chances": [100],
     }
 
