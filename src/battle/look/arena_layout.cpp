@@ -6,6 +6,7 @@
 #include "battle/scenes/field.h"
 #include "frame/app.h"
 #include "frame/global.h"
+#include "puzzle/look/puzzle_layout.h"
 
 namespace Vorn {
 namespace {
@@ -68,7 +69,7 @@ void BuildArenaScene(Layout scene) {
     BuildConsole(console);
     BuildDeckRow(console.Box("ArenaDeckWidget").AlongTop(DECK_HEIGHT, {0, 0, 0, 6}), hud);
     BuildBlitzGauge(console.Box("BattleBlitzWidget").AlongTop(BLITZ_HEIGHT, {0, 0, 0, DECK_HEIGHT}), hud);
-    console.Box("Board").Size(BOARD_SIZE.x, BOARD_SIZE.y).At(Anchor::BOTTOM);
+    battle.puzzle = BuildPuzzle(console.Box("BoardArea").Size(BOARD_SIZE.x, BOARD_SIZE.y).At(Anchor::BOTTOM));
 }
 
 }  // namespace Vorn

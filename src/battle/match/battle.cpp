@@ -7,6 +7,7 @@
 #include "frame/gui_mgr.h"
 #include "frame/scene_mgr.h"
 #include "puzzle/lockstep_mgr.h"
+#include "puzzle/puzzle.h"
 #include "session/net/socket_mgr.h"
 #include "session/session_mgr.h"
 

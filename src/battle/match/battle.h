@@ -4,9 +4,11 @@
 #include "battle/match/frontier.h"
 #include "frame/state_machine.h"
 #include "protocol/envelope.h"
-#include "battle/match/puzzle_link.h"
+#include "puzzle/puzzle_host.h"
 
 namespace Vorn {
+
+class Puzzle;
 
 // The controller of one match, on the object "Battle" of the arena scene. It holds the rules; the HUD reads it every
 // frame and listens to its events.
@@ -17,7 +19,7 @@ public:
     static constexpr float BATTLE_END_DELAY = 5;
 
     // Set by the scene. Each may be missing.
-    Handle<IPuzzle> puzzle;
+    Handle<Puzzle> puzzle;
     Handle<Frontier> frontier;
     Handle<Object> cameraArea;
     std::vector<Handle<Object>> cards;  // Where spirit flies to, in deck order.

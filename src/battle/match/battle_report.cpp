@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "frame/gui_mgr.h"
 #include "frame/scene_mgr.h"
+#include "puzzle/puzzle.h"
 #include "session/session_mgr.h"
 
 namespace Vorn {

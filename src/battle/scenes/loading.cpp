@@ -9,6 +9,7 @@
 #include "frame/global.h"
 #include "frame/pool_mgr.h"
 #include "frame/scene_mgr.h"
+#include "puzzle/look/puzzle_layout.h"
 #include "session/session_mgr.h"
 
 namespace Vorn {
@@ -45,7 +46,7 @@ void BattlePreloader::PreloadBattle() {
 }
 
 void BattlePreloader::PreloadPuzzle() {
-    BattlePool(POOL_PUZZLE);
+    PreloadPuzzlePool();
 }
 
 void BattlePreloader::PreloadUnit(int unitId) {

@@ -10,7 +10,6 @@ namespace Vorn {
 class BattlePreloader : public Component {
 public:
     static constexpr int UNITOBJECT_AMOUNT = 100;
-    static constexpr int PUZZLEBLOCK_AMOUNT = 82;
 
     // These make the two pools that last for the whole run, unless they exist.
     static void PreloadBattle();
