@@ -13,6 +13,7 @@ Commands AllCommands() {
     Commands commands;
     AddInputCommands(commands);
     AddMonkeyCommand(commands);
+    AddPuzzleCommands(commands);
     AddSystemCommands(commands);
     AddViewCommands(commands);
     return commands;
