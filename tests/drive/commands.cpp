@@ -14,6 +14,7 @@ Commands AllCommands() {
     AddInputCommands(commands);
     AddMonkeyCommand(commands);
     AddPuzzleCommands(commands);
+    AddServerCommands(commands);
     AddSystemCommands(commands);
     AddViewCommands(commands);
     return commands;

@@ -33,6 +33,7 @@ using Commands = std::map<std::string, void (*)(Call&), std::less<>>;
 void AddInputCommands(Commands& commands);
 void AddMonkeyCommand(Commands& commands);
 void AddPuzzleCommands(Commands& commands);
+void AddServerCommands(Commands& commands);
 void AddSystemCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 
