@@ -1,0 +1,76 @@
+#include "battle/result/result_widgets.h"
+
+#include "battle/hud/highlight.h"
+#include "engine/audio/audio.h"
+#include "frame/app.h"
+#include "session/session_mgr.h"
+
+namespace Vorn {
+namespace {
+
+void ShowSide(const BattleScoreWidget::Side& labels, const ArenaUserInfo& plate, int score, int potions) {
+    labels.nameTxt->SetText(plate.userName->Text());
+    labels.clanTxt->SetText(plate.clanName->Text());
+    labels.scoreTmt->SetNumber(score);
+    labels.potionTmt->SetNumber(potions);
+}
+
+}  // namespace
+
+std::vector<Ref<Resource>> BattleRewardWidget::SlotsOf(const RewardInfo& reward) {
+    std::vector<Ref<Resource>> slots;
+    for (const Ref<Resource>& resource : reward.Rewards) {
+        if (resource && resource->Type != ResourceType::Crown && resource->Type != ResourceType::Rainbow)
+            slots.push_back(resource);
+    }
+    // A chest takes the middle of three.
+    if (slots.size() == 3 && slots[2]->Type == ResourceType::Treasure) std::swap(slots[1], slots[2]);
+    return slots;
+}
+
+void BattleRewardWidget::Setup(const Ref<RewardInfo>& reward) {
+    const auto slots = SlotsOf(*reward);
+    GetObject().SetActive(!slots.empty());
+    warningTxt->GetObject().SetActive(reward && SessionMgr::Instance()->HasPendingTreasure());
+    row->DestroyChildren();
+    for (const Ref<Resource>& resource : slots) RewardWidget::Build(*row)->Setup(resource);
+
+    for (const Ref<Resource>& resource : reward->Rewards) {
+        if (resource->Type != ResourceType::Rainbow) continue;
+        rainbowCountTmt->SetNumber(resource->Amount);
+        rainbowCountTmt->GetObject().Parent()->SetActive(true);
+        GetObject().SetActive(true);
+    }
+}
+
+void BattleScoreWidget::Setup(const Battle& battle, const BattleHud& hud) {
+    const auto& outcome = battle.BattleResultInfo();
+    ShowSide(player, *hud.player.userInfo, outcome->PlayerScore, battle.PotionCount(UnitSide::Player));
+    ShowSide(opponent, *hud.enemy.userInfo, outcome->EnemyScore, battle.PotionCount(UnitSide::Opponent));
+
+    const BattleSession& match = SessionMgr::Instance()->battleSession;
+    const bool isPerson = match.battleType == BattleType::Competition && match.battleInfo->UserInfo->Uid != 0;
+    opponent.potionTmt->GetObject().Parent()->SetActive(App::Dev() || isPerson);
+}
+
+void BattleStarWidget::Initialize(int score) {
+    for (size_t i = 0; i < stars.size() && std::cmp_less(i, score); ++i)
+        Delay(this, static_cast<float>(i), [this, i] { Light(i); });
+}
+
+void BattleStarWidget::Light(size_t index) {
+    stars[index]->SetActive(true);
+    Bounce(*stars[index], 2.2f);
+    if (index < starSounds.size()) World::Get<Audio>().Play(starSounds[index]);
+}
+
+void BattleUnitRewardWidget::Setup(const Ref<RewardInfo>& reward) {
+    GetObject().SetActive(!reward->Rewards.empty());
+    for (size_t i = 0; i < rewardWidgets.size(); ++i) {
+        const bool earned = i < reward->Rewards.size() && reward->Rewards[i];
+        rewardWidgets[i]->GetObject().SetActive(earned);
+        if (earned) rewardWidgets[i]->Setup(reward->Rewards[i]);
+    }
+}
+
+}  // namespace Vorn
