@@ -22,6 +22,6 @@ def _ruin():
 
 
 MODELS = {
-    "team_ring": Model(lathe([(1.3, 0.05), (1.02, 0.05)], TEAM, 10)),
+    "team_ring": Model(lathe([(1.3, 0.05), (1.02, 0.05)], TEAM, 12)),
     "ruin": Model(_ruin()),
 }

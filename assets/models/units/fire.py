@@ -3,33 +3,33 @@
 from kit.figures import *
 from kit.motions import *
 
-SCALES = paint("f0603c")
+SCALES = paint("f58a30")
 
 
 def imp():
-    prong = horn([(0.16, 0.22, 0.05), (0.34, 0.44, 0.05), (0.28, 0.7, 0.05)], 0.14, CREAM)
-    ear = spike((0.3, 0, 0), (0.62, 0.14, -0.08), 0.12, RED)
-    head = ball(0.38, RED).fade(ORANGE, 0.1, -0.5) + face(0.38, "fierce", EMBER) + (prong + ear).paired()
+    prong = horn([(0.16, 0.22, 0.05), (0.34, 0.44, 0.05), (0.28, 0.7, 0.05)], 0.16, TEAM)
+    ear = spike((0.3, 0, 0), (0.62, 0.14, -0.08), 0.12, ORANGE)
+    head = ball(0.38, ORANGE) + face(0.38, "fierce", SHINE) + (prong + ear).paired()
     tail = rod((0, 0.3, -0.15), (0, 0.45, -0.5), 0.04, RED) + flame(0.1).at(0, 0.52, -0.52)
     tines = spike((0, 0.6, 0), (0, 0.98, 0), 0.06, GOLD) + spike((0.13, 0.6, 0), (0.17, 0.88, 0), 0.05, GOLD).paired()
     fork = pole(0.62, COAL) + tines + box(0.34, 0.07, 0.08, GOLD).at(y=0.6)
 
     figure = Figure(tunic(0.26, 0.2, 0.6, TEAM) + tail).head(head, 0.86, 0.55).legs(boot(0.13, 0.2, COAL, 0.11), 0.22)
-    figure.arms((0.18, 0.5, 0), (0.4, 0.4, 0.16), RED, RED, 0.09, right=fork.turn(x=24, z=28))
+    figure.arms((0.18, 0.5, 0), (0.4, 0.4, 0.16), ORANGE, ORANGE, 0.09, right=fork.turn(x=24, z=28))
     return animate(figure.muzzle(0, 0.6, 0.5), walk(0.36), THRUST)
 
 
 def pyro():
-    hat = lathe([(0.3, -0.03), (0.66, -0.02), (0.38, 0.1), (0, 0.12)], RED, 10)
-    hat += horn([(0, 0.05, 0), (0, 0.42, 0), (0.1, 0.7, -0.1), (0.4, 0.74, -0.26)], 0.39, RED, 8)
+    hat = lathe([(0.3, -0.03), (0.66, -0.02), (0.38, 0.1), (0, 0.12)], TEAM, 10)
+    hat += horn([(0, 0.05, 0), (0, 0.42, 0), (0.1, 0.7, -0.1), (0.4, 0.74, -0.26)], 0.39, TEAM, 8)
     hat += lathe([(0.41, 0.08), (0.35, 0.22)], GOLD, 10)
     beard = teardrop(0.27, 0.5, WHITE).turn(x=165).scale(1.15, 1, 0.7).at(0, -0.3, 0.27)
     head = ball(0.4, SKIN) + face(0.4, pitch=4, mouth=False) + ball(0.09, BLUSH, 5).at(0, -0.06, 0.41) + beard
     staff = pole(0.85, BARK) + lathe([(0.04, 0.7), (0.16, 0.9)], GOLD, 6) + flame(0.19).at(y=1.02)
-    robe = tunic(0.42, 0.06, 0.9, TEAM) + ring(0.4, 0.05, GOLD).at(y=0.1)
+    robe = tunic(0.42, 0.06, 0.9, ORANGE) + ring(0.4, 0.05, GOLD).at(y=0.1)
 
     figure = Figure(robe).head(head + hat.turn(x=-14).at(0, 0.25, -0.04), 1.15, 0.85)
-    figure.arms((0.25, 0.75, 0), (0.56, 0.58, 0.22), RED, SKIN, right=staff.turn(x=8, z=18))
+    figure.arms((0.25, 0.75, 0), (0.56, 0.58, 0.22), ORANGE, SKIN, right=staff.turn(x=8, z=18))
     return animate(figure.muzzle(-0.4, 1.4, 0.7), hop(), CAST)
 
 
@@ -47,7 +47,7 @@ def bomber():
 
 
 def dragon():
-    belly = ball(0.4, YELLOW, 8).scale(1, 1.15, 0.7).at(0, -0.04, 0.26)
+    belly = ball(0.4, CREAM, 8).scale(1, 1.15, 0.7).at(0, -0.04, 0.26)
     tail = horn([(0, -0.2, -0.2), (0, -0.4, -0.8), (0, 0.05, -1.25)], 0.34, SCALES) + gem(0.2, 0.5, GOLD, 4).at(
         0, 0.05, -1.22
     )

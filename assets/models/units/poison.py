@@ -28,15 +28,15 @@ def shroom():
 
 def archer():
     hair = ball(0.4, ORANGE, 8).at(0, 0.03, -0.1) + spike((0, 0, -0.4), (0, -0.5, -0.6), 0.16, ORANGE)
-    feather = blade([(0, 0), (0.16, 0.2), (0.14, 0.55), (-0.03, 0.26)], 0.05, TEAM).turn(y=40).at(0.26, 0.12, 0)
-    hat = lathe([(0.3, -0.02), (0.48, 0), (0.3, 0.2), (0, 0.44)], PINE).scale(1, 1, 1.15) + feather
+    feather = blade([(0, 0), (0.16, 0.2), (0.14, 0.55), (-0.03, 0.26)], 0.05, LEAF).turn(y=40).at(0.26, 0.12, 0)
+    hat = lathe([(0.3, -0.02), (0.48, 0), (0.3, 0.2), (0, 0.44)], TEAM).scale(1, 1, 1.15) + feather
     ear = spike((0.32, -0.04, 0.04), (0.66, 0.1, -0.04), 0.1, SKIN)
     head = ball(0.38, SKIN) + face(0.38) + hair + ear.paired() + hat.turn(x=-16).at(0, 0.22, -0.04)
 
     bend = [(0, 0, 0.06), (0, 0.3, 0), (0, 0.58, -0.24)]
     limb = join(rod(a, b, 0.05, WOOD, sides=4) for a, b in zip(bend, bend[1:]))
     bow = limb + limb.scale(1, -1, 1) + rod((0, -0.58, -0.24), (0, 0.58, -0.24), 0.014, WHITE, sides=3)
-    body = tunic(0.3, 0.3, 0.82, TEAM) + ring(0.28, 0.045, BARK).at(y=0.48) + cape(0.34, 0.82, 0.55)
+    body = tunic(0.3, 0.3, 0.82, PINE) + ring(0.28, 0.045, BARK).at(y=0.48) + cape(0.34, 0.82, 0.55)
 
     figure = Figure(body).head(head, 1.1, 0.8).legs(boot(0.14, 0.3, BARK, 0.13), 0.32)
     figure.arms((0.22, 0.72, 0), (0.42, 0.62, 0.36), LEAF, SKIN, 0.1, left=bow.turn(y=50))

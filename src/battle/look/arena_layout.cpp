@@ -2,6 +2,7 @@
 #include "battle/hud/world_marks.h"
 #include "battle/look/battle_layouts.h"
 #include "battle/look/hud_layout.h"
+#include "battle/result/battle_result_window.h"
 #include "battle/scenes/arena.h"
 #include "battle/scenes/field.h"
 #include "frame/app.h"
@@ -70,6 +71,7 @@ void BuildArenaScene(Layout scene) {
     BuildDeckRow(console.Box("ArenaDeckWidget").AlongTop(DECK_HEIGHT, {0, 0, 0, 6}), hud);
     BuildBlitzGauge(console.Box("BattleBlitzWidget").AlongTop(BLITZ_HEIGHT, {0, 0, 0, DECK_HEIGHT}), hud);
     battle.puzzle = BuildPuzzle(console.Box("BoardArea").Size(BOARD_SIZE.x, BOARD_SIZE.y).At(Anchor::BOTTOM));
+    BuildResultWindows(ui, hud);
 }
 
 }  // namespace Vorn

@@ -7,8 +7,8 @@ constexpr const char* GLOW = "UI/kit/glow";
 constexpr const char* SPARK = "UI/kit/spark";
 constexpr const char* SMOKE = "UI/kit/smoke";
 
-constexpr Color FLAME = Color::Hex(0xff7a1e);
-constexpr Color EMBER = Color::Hex(0xffe04a);
+constexpr Color FLAME = Color::Hex(0xff5a14);
+constexpr Color EMBER = Color::Hex(0xffc62e);
 constexpr Color FROST = Color::Hex(0x8fe4ff);
 constexpr Color VENOM = Color::Hex(0xa4f03c);
 constexpr Color HOLY = Color::Hex(0xfff3a8);
@@ -95,6 +95,12 @@ ParticleSettings Plume(Color start, Color end, float rate, float size, float sec
                     start, end);
 }
 
+// Fire shines on what is behind it.
+ParticleSettings Shining(ParticleSettings settings) {
+    settings.additive = true;
+    return settings;
+}
+
 ParticleSettings Waiting(ParticleSettings settings) {
     settings.playsWhenEnabled = false;
     return settings;
@@ -115,11 +121,11 @@ std::vector<Burst> Bursts() {
         {"smash", "hit_3", 0.1f, {Shockwave(Color::White(), 3.6f), Puffs(DUST, DUST, 5, 0.9f), Sparks(EMBER, 4, 7)}},
         {"heal", nullptr, 0.2f, {Shockwave(LIFE, 2.2f), Motes("Battle/plus", LIFE, 5)}},
         {"frost", "hit_cold", CHEST_HEIGHT, {Puffs(Color::White(), FROST, 3, 0.7f), Sparks(FROST, 5)}},
-        {"burn", "hit_fire", CHEST_HEIGHT, {Puffs(EMBER, FLAME, 3, 0.7f), Sparks(FLAME, 3)}},
+        {"burn", "hit_fire", CHEST_HEIGHT, {Shining(Puffs(FLAME, FLAME, 3, 0.7f)), Sparks(FLAME, 3)}},
         {"venom", "hit_poison", CHEST_HEIGHT, {Flash(VENOM, 1.2f), Motes("UI/kit/circle", VENOM, 4)}},
         // These are placed where a projectile struck or a unit fell.
         {"impact", nullptr, 0, {Flash(Color::White(), 1), Sparks(HOLY, 3)}},
-        {"impact_fire", "hit_fire", 0, {Flash(EMBER, 2), Puffs(EMBER, FLAME, 5, 0.9f), Sparks(FLAME, 4)}},
+        {"impact_fire", "hit_fire", 0, {Flash(EMBER, 2), Shining(Puffs(FLAME, FLAME, 5, 0.9f)), Sparks(FLAME, 4)}},
         {"impact_cold", "hit_cold", 0, {Puffs(Color::White(), FROST, 4, 0.7f), Sparks(FROST, 4)}},
         {"impact_poison", "hit_poison", 0, {Flash(VENOM, 1), Sparks(VENOM, 3)}},
         {"impact_light", "hit_light", 0, {Flash(HOLY, 1.6f), Sparks(EMBER, 5)}},
@@ -128,7 +134,7 @@ std::vector<Burst> Bursts() {
         {"explosion",
          "explosion",
          0,
-         {Shockwave(EMBER, 4), Puffs(SOOT, SOOT, 3, 1.3f), Puffs(EMBER, FLAME, 6, 1.1f), Sparks(EMBER, 6, 9)}},
+         {Shockwave(EMBER, 4), Puffs(SOOT, SOOT, 3, 1.3f), Shining(Puffs(FLAME, FLAME, 6, 1.1f)), Sparks(EMBER, 6, 9)}},
     };
 }
 
@@ -151,8 +157,8 @@ void AddTowerGas(Object& object) {
 
 void AddTowerSmoke(Object& object) {
     Add(object, 2.4f,
-        {Puffs(EMBER, FLAME, 8, 1.5f), Sparks(EMBER, 14, 10), Plume(SOOT, SOOT, 5, 1.1f, 1.6f),
-         Plume(EMBER, FLAME, 12, 0.7f, 0.5f)});
+        {Shining(Puffs(FLAME, FLAME, 8, 1.5f)), Sparks(EMBER, 14, 10), Plume(SOOT, SOOT, 5, 1.1f, 1.6f),
+         Shining(Plume(FLAME, FLAME, 12, 0.7f, 0.5f))});
 }
 
 void AddTowerExplosion(Object& object) {
@@ -166,9 +172,11 @@ void AddTowerExplosion(Object& object) {
                                         .gravity = {0, -18, 0},
                                         .spin = 400},
                                        Color::Hex(0x9d99ad), Color::Hex(0x77738a));
-    Add(object, 0.1f, {Shockwave(HOLY, 11), Plume(SOOT, SOOT, 6, 1.4f, 2), Plume(EMBER, FLAME, 14, 0.9f, 0.6f)});
+    Add(object, 0.1f,
+        {Shockwave(HOLY, 11), Plume(SOOT, SOOT, 6, 1.4f, 2), Shining(Plume(FLAME, FLAME, 14, 0.9f, 0.6f))});
     Add(object, 1.8f,
-        {Puffs(SOOT, SOOT, 8, 3), Puffs(EMBER, FLAME, 12, 2.4f), Flash(HOLY, 8), rubble, Sparks(EMBER, 24, 16)});
+        {Puffs(SOOT, SOOT, 8, 3), Shining(Puffs(FLAME, FLAME, 12, 2.4f)), Flash(HOLY, 8), rubble,
+         Sparks(EMBER, 24, 16)});
 }
 
 }  // namespace Vorn::Effects

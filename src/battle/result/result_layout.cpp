@@ -56,7 +56,7 @@ BattleStarWidget& BuildStars(Layout column) {
         const auto fromMiddle = static_cast<float>(i - 1);
         const float size = i == 1 ? 150 : 122;
         const Vec2 place{fromMiddle * 150, i == 1 ? 6 : -12};
-        const auto socket = box.Icon("ico_crown", size).Tint(Color::Hex(0x2a3460)).Pin(Anchor::CENTER, place);
+        const auto socket = box.Icon("ico_crown", size).Tint(Color::Black().WithAlpha(0.4f)).Pin(Anchor::CENTER, place);
         socket.GetObject().SetLocalAngle(fromMiddle * -12);
         const auto crown = socket.Icon("ico_crown", size).Named(fmt::format("Star{}", i)).Hidden();
         crown.Particles("Sparkles", {.sprite = "UI/kit/spark",
@@ -145,11 +145,11 @@ void BuildReportRow(Layout ui) {
 
 void BuildReport(Layout ui, BattleResultWindow& result) {
     const auto window =
-        ui.Window(BattleResultWindow::REPORT_SCREEN, Term{"LBL_ResultReport"}, {.width = 700, .tall = true});
+        ui.Window(BattleResultWindow::REPORT_SCREEN, Term{"LBL_ResultReport"}, {.width = 680, .tall = true});
     const auto rewards = window.Panel("UnitRewards", Surface::Inset).AsRow(0).Padding(8);
     result.unitRewardWidget = rewards.Add<BattleUnitRewardWidget>();
     for (int i = 0; i < MAX_UNITS_PLAYER; ++i)
-        result.unitRewardWidget->rewardWidgets.push_back(RewardWidget::Build(rewards).Width(122));
+        result.unitRewardWidget->rewardWidgets.push_back(RewardWidget::Build(rewards).Width(118));
 
     const Layout header = window.Row("Header", 8).Padding(ROW_PADDING).Height(68);
     header.Box().Width(RANK_WIDTH + 8 + UNIT_CARD_SIZE.x * ROW_CARD_SCALE);

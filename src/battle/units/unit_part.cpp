@@ -13,6 +13,12 @@ constexpr float CLIP_BLEND = 0.1f;
 // A fifth of the gap closes in each frame at 60 Hz.
 constexpr float FOLLOW_RATE = 13.4f;
 
+// The camera stands at +z. A figure turned a little that way shows its face rather than its profile.
+Quat Presented(const Object& unit) {
+    constexpr Vec3 TOWARDS_CAMERA{0, 0, 0.5f};
+    return LookRotation(unit.Forward() + TOWARDS_CAMERA);
+}
+
 }  // namespace
 
 void FighterPart::OnCreated() {
@@ -68,7 +74,7 @@ void UnitPart::OnFrame(float dt) {
     Object& object = GetObject();
     const float share = 1 - std::exp(-FOLLOW_RATE * dt);
     object.SetPosition(glm::mix(object.Position(), unit->Position(), share));
-    object.SetRotation(glm::slerp(object.Rotation(), unit->GetObject().Rotation(), share));
+    object.SetRotation(glm::slerp(object.Rotation(), Presented(unit->GetObject()), share));
     if (shooting) AimShootEffect();
 }
 
