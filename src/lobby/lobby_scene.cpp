@@ -10,12 +10,15 @@
 #include "lobby/hub/shortage_popups.h"
 #include "lobby/hub/sort_orders.h"
 #include "lobby/hub/top_widget.h"
+#include "lobby/mail/mail_window.h"
 #include "lobby/rewards/display_windows.h"
+#include "lobby/settings/setting_window.h"
+#include "lobby/social/social_layout.h"
 
 namespace Vorn {
 namespace {
 
-// The four screens between the bars.
+// The screens between the bars.
 void BuildPages(Layout area) {
     area.Screen("ShopMenu");
 
@@ -24,6 +27,8 @@ void BuildPages(Layout area) {
     BuildHomeMenu(area.Screen("HomeMenu").Shown());
 
     area.Screen("TowerMenu");
+
+    BuildSocialPage(area.Screen("ClanMenu"));
 }
 
 void BuildTabs(Layout bar) {
@@ -34,6 +39,8 @@ void BuildTabs(Layout bar) {
     BuildNavTab(bar, "HomeMenu", "ico_battle", Term{"BTN_BATTLE"});
 
     BuildNavTab(bar, "TowerMenu", "ico_tower", Term{"LBL_Towers"});
+
+    BuildSocialTab(bar);
 }
 
 // A window comes to the front when it is shown, so their order here does not matter.
@@ -41,6 +48,9 @@ void BuildWindows(Layout ui) {
     BuildDisplayWindows(ui);
     BuildBattleEntryWindows(ui);
     BuildQuitDialog(ui);
+    BuildSettingWindows(ui);
+    BuildMailWindows(ui);
+    BuildInvitationDialog(ui);
 }
 
 void BuildLobby(Layout scene) {

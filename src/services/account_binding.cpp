@@ -14,7 +14,10 @@ void RecvBindRes(const AccountBindRes& res, SignInKind identity, const Callback<
     Log::Info("ACCOUNT BIND RESULT {}", static_cast<int>(res.BindResult));
     if (res.BindResult == UsedId) return OfferSwitch(identity, res.UsedIdUserInfo, onDeclined);
     if (res.BindResult == AlreadyBinded) Log::Warning("The account is bound already");
-    if (res.BindResult == Ok && res.AccountInfo) SessionMgr::Instance()->AccountInfo = res.AccountInfo;
+    if (res.BindResult == Ok && res.AccountInfo) {
+        SessionMgr::Instance()->AccountInfo = res.AccountInfo;
+        LobbyTopics::Fire(LobbyTopic::Gift);  // The social tab's badge stops calling for the link.
+    }
     if (res.BindResult == UnusedId || res.BindResult == AlreadyBinded || res.BindResult == Ok) onDone();
 }
 

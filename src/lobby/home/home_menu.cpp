@@ -3,6 +3,8 @@
 #include "engine/render/model.h"
 #include "frame/global.h"
 #include "lobby/battle_entry/battle_entry_layout.h"
+#include "lobby/mail/mail_window.h"
+#include "lobby/social/social_layout.h"
 #include "session/session_mgr.h"
 
 namespace Vorn {
@@ -64,7 +66,9 @@ void BuildHomeMenu(Layout page) {
     const Layout middle = page.Row("Middle", 0).Flex();
     const Layout left = middle.Column("Left", 6).Width(104).Align(Anchor::TOP);
     BuildArena(middle.Box("Arena").Flex());
-    middle.Column("Right", 6).Width(104).Align(Anchor::TOP);
+    const Layout right = middle.Column("Right", 6).Width(104).Align(Anchor::TOP);
+    BuildMailButton(right);
+    BuildInvitationButton(right);
     BuildBattleTutorialButton(left);
 
     const Layout modes = page.Row("Modes").Height(140);

@@ -1,0 +1,55 @@
+#include "lobby/mail/mail_dialog.h"
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include "frame/gui_mgr.h"
+#include "frame/helpers.h"
+#include "session/session_mgr.h"
+#include "widgets/reward_widgets.h"
+
+namespace Vorn {
+namespace {
+
+constexpr const char* CATEGORY = "Mail/";
+
+}  // namespace
+
+std::string MailTitle(const UserMailInfo& mail) {
+    return Helpers::GetStr(mail.Title, CATEGORY);
+}
+
+std::string MailContent(const UserMailInfo& mail) {
+    std::string content = Helpers::GetStr(mail.Content, CATEGORY);
+    for (const auto& [mark, argument] : {std::pair{"[A1]", &mail.Arg1}, {"[A2]", &mail.Arg2}, {"[A3]", &mail.Arg3}}) {
+        // An argument may be a player's name.
+        if (!argument->empty()) boost::replace_all(content, mark, EscapeRichText(Helpers::GetStr(*argument, CATEGORY)));
+    }
+    return content;
+}
+
+void MailDialog::SetInfo(Ref<UserMailInfo> info) {
+    mailInfo = std::move(info);
+    titleTxt->SetText(MailTitle(*mailInfo));
+    contentTxt->SetText(MailContent(*mailInfo));
+
+    const bool unchecked = mailInfo->Status == UserMailStatus::Unchecked;
+    const bool claimable = unchecked && !mailInfo->Rewards.empty();
+    rewardTxt->GetObject().SetActive(!unchecked && !mailInfo->Rewards.empty());
+    claimBtn->label->SetTerm(Term{claimable ? "LBL_MailClaim" : "System/CLIENT_OK"});
+    rewardTransform->DestroyChildren();
+    rewardTransform->SetActive(claimable);
+    if (!claimable) return;
+    for (const Ref<Resource>& reward : mailInfo->Rewards) RewardWidget::Build(*rewardTransform)->Setup(reward);
+}
+
+void MailDialog::OnClaim() {
+    if (mailInfo->Status != UserMailStatus::Unchecked) return GuiMgr::HideElement("MailDialog");
+    SessionMgr::Instance()->SendReq(this, MailCheckReq{mailInfo->Seq}, &MailDialog::RecvMailCheckRes);
+}
+
+void MailDialog::RecvMailCheckRes(const MailCheckRes& res) {
+    GuiMgr::ShowReward(res.RewardInfo, rewardTransform);
+    GuiMgr::HideElement("MailDialog");
+}
+
+}  // namespace Vorn

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/kit/layout.h"
+#include "protocol/records.h"
+
+namespace Vorn {
+
+std::string MailTitle(const UserMailInfo& mail);
+// With the mail's arguments in place of "[A1]", "[A2]" and "[A3]".
+std::string MailContent(const UserMailInfo& mail);
+
+// One mail, and the button that claims its rewards.
+class MailDialog : public Component {
+public:
+    Handle<Label> titleTxt;
+    Handle<Label> contentTxt;
+    Handle<Label> rewardTxt;  // The rewards have been claimed.
+    Handle<Button> claimBtn;
+    Handle<Object> rewardTransform;
+
+    void SetInfo(Ref<UserMailInfo> info);
+    void OnClaim();
+
+private:
+    void RecvMailCheckRes(const MailCheckRes& res);
+
+    Ref<UserMailInfo> mailInfo;
+};
+
+}  // namespace Vorn
