@@ -70,6 +70,13 @@ void Driver::Restart() {
     Step();
 }
 
+void Driver::RestartOnNewDevice() {
+    options.dataDir /= "next";
+    // Or it would draw the same device id.
+    if (options.seed) ++*options.seed;
+    Restart();
+}
+
 void Driver::Step() {
     auto& device = World::Get<Device>();
     if (!World::Get<Network>().AwaitAnswers(NETWORK_PATIENCE))

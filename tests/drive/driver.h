@@ -44,6 +44,8 @@ public:
 
     // Ends the game and starts it again, with the same data folder and server.
     void Restart();
+    // The same with an empty data folder: another player's phone.
+    void RestartOnNewDevice();
     Server::LocalServer& OwnServer();
 
     // One frame, once the network has answered. While the game is paused or has quit, only the clock moves.

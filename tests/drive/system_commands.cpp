@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "app/client_flags.h"
+#include "engine/device/services/notifications.h"
 #include "tests/drive/commands.h"
 
 namespace Vorn::Drive {
@@ -21,6 +24,24 @@ void Disconnect(Call& call) {
     call.driver.Step();
 }
 
+void Reminders(Call& call) {
+    const auto& scheduled = dynamic_cast<SimulatedNotifications&>(Notifications::Get()).scheduled;
+    auto& list = call.answer["reminders"] = nlohmann::ordered_json::array();
+    for (const auto& each : scheduled)
+        list.push_back({{"title", each.title}, {"text", each.body}, {"seconds", each.delay}});
+    if (call.arguments.empty()) return;
+
+    const std::string wanted = call.Text();
+    const bool holds =
+        wanted == "none" ? scheduled.empty() : std::ranges::count(scheduled, wanted, &LocalNotification::body) > 0;
+    if (!holds) throw Failure("The reminders are {}", list.dump());
+}
+
+void Opened(Call& call) {
+    const std::string& url = World::Get<Device>().LastOpenedUrl();
+    if (url.find(call.Word(0)) == url.npos) throw Failure("The last link that was opened is \"{}\"", url);
+}
+
 }  // namespace
 
 void AddSystemCommands(Commands& commands) {
@@ -28,6 +49,9 @@ void AddSystemCommands(Commands& commands) {
     commands["pause"] = [](Call& call) { SetPaused(call.driver, true); };
     commands["resume"] = [](Call& call) { SetPaused(call.driver, false); };
     commands["restart"] = [](Call& call) { call.driver.Restart(); };
+    commands["new-device"] = [](Call& call) { call.driver.RestartOnNewDevice(); };
+    commands["reminders"] = Reminders;
+    commands["opened"] = Opened;
     commands["size"] = Resize;
     commands["disconnect"] = Disconnect;
 }
