@@ -12,6 +12,7 @@ namespace {
 Commands AllCommands() {
     Commands commands;
     AddInputCommands(commands);
+    AddLoginCommand(commands);
     AddMonkeyCommand(commands);
     AddPuzzleCommands(commands);
     AddServerCommands(commands);

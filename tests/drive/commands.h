@@ -31,6 +31,7 @@ using Commands = std::map<std::string, void (*)(Call&), std::less<>>;
 
 // Each file of commands has one of these, which AllCommands in commands.cpp calls.
 void AddInputCommands(Commands& commands);
+void AddLoginCommand(Commands& commands);
 void AddMonkeyCommand(Commands& commands);
 void AddPuzzleCommands(Commands& commands);
 void AddServerCommands(Commands& commands);
