@@ -38,6 +38,7 @@ void StartGame(const BuildSettings& settings, const Action& registerExtras) {
     World::Get<BuildSettings>() = settings;
     World::Get<StartUp>() = StartUpOrder();
     RegisterScenesAndTemplates();
+    DefineGameAudio();
     if (registerExtras) registerExtras();
 
     App::OnBeforeSceneLoadRuntimeMethod();
