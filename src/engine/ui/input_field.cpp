@@ -14,9 +14,10 @@ std::string InputField::Text() const {
 }
 
 void InputField::SetText(std::string_view value) {
-    text.clear();
+    const bool hadText = !std::exchange(text, {}).empty();
     cursor = 0;
     Insert(value);
+    if (hadText && value.empty()) onChanged.Fire("");
 }
 
 void InputField::Focus() {
