@@ -20,10 +20,9 @@ constexpr size_t TABLE_BYTES = 500'000;
 
 // The server's tables, with their rows repeated until they are as large as those of a grown game.
 GameData GrownTables() {
-    nlohmann::json starter;
-    for (const auto& file : std::filesystem::directory_iterator(ProgramFolder() / "Tables")) {
-        if (file.path().extension() == ".json")
-            starter[file.path().stem()] = nlohmann::json::parse(std::ifstream(file.path()));
+    nlohmann::json starter = ToJson(GameData{});
+    for (const auto& [name, rows] : starter.items()) {
+        rows = nlohmann::json::parse(std::ifstream(ProgramFolder() / "Tables" / (name + ".json")));
     }
     const size_t copies = TABLE_BYTES / EncodePlain(FromJson<GameData>(starter)).size();
     nlohmann::json grown = starter;

@@ -26,22 +26,22 @@ void BuildLogoScene(Layout ui) {
 
 // Heroes on the meadow in front of the backdrop. They are so large that the camera's long way back is a gentle drift.
 void BuildHeroes(Layout canvas) {
-    constexpr float SCALE = 14;
+    constexpr float SCALE = 26;
     struct Hero {
         const char* model;
         Vec3 place;
         float yaw;
     };
-    constexpr Hero HEROES[]{{"knight", {0, 0, 1.6f}, 0},
-                            {"pyro", {-1.45f, 0, 0.5f}, 18},
-                            {"archer", {1.45f, 0, 0.5f}, -18},
-                            {"yeti", {-1.3f, 0, -2.4f}, 15},
-                            {"dragon", {1.2f, 0, -2.6f}, -20}};
-    const auto camera = canvas.Stage("Heroes");
-    camera->farPlane = 40 * SCALE;
+    constexpr Hero HEROES[]{{"knight", {0, 0, 1}, 0},
+                            {"pyro", {-1.6f, 0, 0.3f}, 18},
+                            {"archer", {1.6f, 0, 0.3f}, -18},
+                            {"yeti", {-3.2f, 0, -1.4f}, 28},
+                            {"dragon", {3.1f, 0, -1.4f}, -32}};
+    const auto camera = canvas.Stage("Heroes").Size(960, 520).Pin({0.5f, 0.25f}, {0, 50});
+    camera->farPlane = 60 * SCALE;
     camera->nearPlane = SCALE;
-    camera->narrowestAspect = 9.0f / 16;
-    camera->LookAt(Vec3{0, 3.4f, 14.5f} * SCALE, Vec3{0, 1.2f, 0} * SCALE);
+    camera->fieldOfView = 17;
+    camera->LookAt(Vec3{0, 4, 22} * SCALE, Vec3{0, 1.2f, 0} * SCALE);
     camera->GetObject().Add<LoginCamera>();
     Object& party = camera->subject->AddChild("Party");
     party.SetLocalScale(SCALE);
@@ -56,26 +56,28 @@ void BuildHeroes(Layout canvas) {
     }
 }
 
+Piece<Button> SignInButton(Layout row, const char* name, const char* icon, const Term& term, Tone tone) {
+    const auto button = row.Button(name, tone).Height(76);
+    button.Icon(icon, 40);
+    button.Text(term, Theme::SMALL);
+    return button;
+}
+
 void BuildStartPanel(Layout ui, LoginProcess& login) {
-    const auto column =
-        ui.Screen("StartPanel", Screen::Transition::FromBottom).Column().Width(520).At(Anchor::BOTTOM, {0, 64});
-    column.Button("StartButton", Term{"LBL_LoginStart"})
-        .Height(116)
-        .With<Pulse>(1.03f, 1.2f)
-        .OnClick(login, &LoginProcess::StartGameService);
-    const auto signIn = [&](const char* name, const char* icon, const char* term, Tone tone) {
-        const auto button = column.Button(name, tone).Height(84);
-        button.Icon(icon, 46);
-        button.Text(Term{term});
-        return button;
-    };
-    signIn("FacebookButton", "ico_friends", "LBL_LoginFacebook", Tone::Neutral)
+    const auto panel = ui.Screen("StartPanel", Screen::Transition::FromBottom);
+    const auto column = panel.Column().Width(660).At(Anchor::BOTTOM, {0, 52});
+    const auto start = column.Button("StartButton", Term{"LBL_LoginStart"}).Size(420, 108).With<Pulse>(1.03f, 1.2f);
+    start.OnClick(login, &LoginProcess::StartGameService);
+    start->label->style.size = 46;
+    const auto row = column.Row();
+    SignInButton(row, "FacebookButton", "ico_friends", Term{"LBL_LoginFacebook"}, Tone::Neutral)
         .OnClick(login, &LoginProcess::StartFacebook);
-    signIn("AppleButton", "ico_profile", "LBL_LoginApple", Tone::Special).OnClick(login, &LoginProcess::StartApple);
+    SignInButton(row, "AppleButton", "ico_profile", Term{"LBL_LoginApple"}, Tone::Special)
+        .OnClick(login, &LoginProcess::StartApple);
 }
 
 void BuildLoginPanel(Layout ui, LoginProcess& login) {
-    const auto column = ui.Screen("LoginPanel").Column().Width(560).At(Anchor::BOTTOM, {0, 130});
+    const auto column = ui.Screen("LoginPanel").Column().Width(560).At(Anchor::BOTTOM, {0, 100});
     login.progressTmt = column.Text(Term{"LBL_LoginProgress"}, Theme::HEADING).Named("progressTmt");
     login.progressTxt = column.Text("progressTxt", Theme::HEADING);
     login.progressBar = column.Bar("progressBar", Theme::GOLD).Height(40);

@@ -3,49 +3,30 @@
 #include <atomic>
 
 #include <gmock/gmock.h>
-#include <openssl/evp.h>
-#include <openssl/sha.h>
 
 #include "engine/net/network.h"
-#include "tests/engine/net/loopback.h"
+#include "tests/engine/net/web_socket_peer.h"
 
 namespace Vorn {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace WebSocketPeer;
 using testing::ElementsAre;
-
-enum Opcode { TEXT = 1, BINARY = 2, CLOSE = 8, PING = 9, PONG = 10 };
 
 // Answers the opening request, and returns it.
 std::string Accept(Peer peer) {
-    constexpr std::string_view KEY_HEADER = "Sec-WebSocket-Key: ";
     const std::string head = peer.ReadHead();
-    const std::string key =
-        head.substr(head.find(KEY_HEADER) + KEY_HEADER.size(), 24) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
-    uint8_t digest[SHA_DIGEST_LENGTH];
-    uint8_t encoded[32];
-    EVP_EncodeBlock(encoded, SHA1(reinterpret_cast<const uint8_t*>(key.data()), key.size(), digest), sizeof digest);
-    peer.Write(fmt::format(
-        "HTTP/1.1 101 Switching\r\nUpgrade: websocket\r\nConnection: upgrade\r\nSec-WebSocket-Accept: {}\r\n\r\n",
-        reinterpret_cast<char*>(encoded)));
+    AnswerHandshake(peer, head);
     return head;
-}
-
-// The frames of these tests are short enough for the one-byte length.
-void WriteFrame(Peer peer, Opcode opcode, const std::string& payload = "") {
-    peer.Write(std::string{static_cast<char>(0x80 | opcode), static_cast<char>(payload.size())} + payload);
 }
 
 // Echoes messages and pings until the client closes or that many pings have been answered.
 void Echo(Peer peer, int pings = INT_MAX) {
-    for (std::string head; pings > 0 && (head = peer.Read(6)).size() == 6;) {
-        std::string payload = peer.Read(head[1] & 0x7F);
-        for (size_t i = 0; i < payload.size(); ++i) payload[i] ^= head[2 + i % 4];
-        const auto opcode = static_cast<Opcode>(head[0] & 0x0F);
-        WriteFrame(peer, opcode == PING ? PONG : opcode, payload);
-        if (opcode == PING) --pings;
-        if (opcode == CLOSE) return;
+    for (std::optional<Frame> frame; pings > 0 && (frame = ReadFrame(peer));) {
+        WriteFrame(peer, frame->opcode == PING ? PONG : frame->opcode, frame->payload);
+        if (frame->opcode == PING) --pings;
+        if (frame->opcode == CLOSE) return;
     }
 }
 
