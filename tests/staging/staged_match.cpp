@@ -39,7 +39,7 @@ UserDeckInfo DeckOf(const std::vector<int>& unitIds, int towerId) {
 
 }  // namespace
 
-StagedMatch::StagedMatch(const Setup& setup) {
+StagedMatch::StagedMatch(const Setup& setup) : tables(ShippedTables()) {
     Random::Seed(1);
     World::Get<Logger>().sink = [](LogLevel, std::string_view) {};
     World::Get<Device>().screenSize = setup.screenSize;
@@ -48,7 +48,7 @@ StagedMatch::StagedMatch(const Setup& setup) {
     RegisterBattle();
     DefineGameAudio();
     Global::Instance();
-    DataMgr::Instance()->SessionGameData(ShippedTables());
+    DataMgr::Instance()->SessionGameData(tables);
 
     SessionMgr& session = *SessionMgr::Instance();
     session.sessionUserInfo = UserInfo{.Uid = 1, .Name = "Player"};

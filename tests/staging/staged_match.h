@@ -2,6 +2,7 @@
 
 #include "battle/match/battle.h"
 #include "engine/scene/world.h"
+#include "protocol/game_data.h"
 #include "server/local_server.h"
 #include "tests/temporary_folder.h"
 
@@ -28,6 +29,7 @@ public:
     void Crowd(int count);
 
     World world;
+    const Ref<GameData> tables;
 
 private:
     void Connect();

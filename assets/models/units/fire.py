@@ -3,7 +3,7 @@
 from kit.figures import *
 from kit.motions import *
 
-SCALES = paint("f58a30")
+SCALES = paint("f2742e")
 
 
 def imp():
@@ -47,7 +47,7 @@ def bomber():
 
 
 def dragon():
-    belly = ball(0.4, CREAM, 8).scale(1, 1.15, 0.7).at(0, -0.04, 0.26)
+    belly = ball(0.4, YELLOW, 8).scale(1, 1.15, 0.7).at(0, -0.04, 0.26)
     tail = horn([(0, -0.2, -0.2), (0, -0.4, -0.8), (0, 0.05, -1.25)], 0.34, SCALES) + gem(0.2, 0.5, GOLD, 4).at(
         0, 0.05, -1.22
     )
