@@ -27,12 +27,8 @@ void Fight(benchmark::State& state, bool drawn) {
     if (battle.StateName() != "Fight") state.SkipWithError("The fight has stopped");
 }
 
-BENCHMARK_CAPTURE(Fight, logic, false)->Name("battle/logic_100_units")->Unit(benchmark::kMillisecond)->Iterations(1200);
-BENCHMARK_CAPTURE(Fight, frame, true)
-    ->Name("battle/frame_100_units")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(600)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(Fight, logic, false)->Name("battle/logic_100_units")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fight, frame, true)->Name("battle/frame_100_units")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Vorn
