@@ -1,5 +1,6 @@
 #include "gamedata/record_helpers.h"
 
+#include "engine/text/text_layout.h"
 #include "frame/global.h"
 #include "frame/helpers.h"
 #include "gamedata/data_mgr.h"
@@ -111,7 +112,7 @@ std::string MarkTypeToString(MarkType type) {
 
 std::string GetUserString(const Ref<UserInfo>& user) {
     if (!user) return {};
-    return fmt::format("{}{}{} {}{}", USER_COLOR_START, LEVEL, user->Level, user->Name, COLOR_END);
+    return fmt::format("{}{}{} {}{}", USER_COLOR_START, LEVEL, user->Level, EscapeRichText(user->Name), COLOR_END);
 }
 
 }  // namespace Vorn::Helpers
