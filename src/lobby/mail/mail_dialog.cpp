@@ -12,6 +12,12 @@ namespace {
 
 constexpr const char* CATEGORY = "Mail/";
 
+// A term, or else a number or a player's name, which is no missing term and brings no markup.
+std::string ArgumentText(const std::string& argument) {
+    const std::string* text = World::Get<Localization>().Find(CATEGORY + argument);
+    return text ? *text : EscapeRichText(Helpers::RemoveNewline(argument));
+}
+
 }  // namespace
 
 std::string MailTitle(const UserMailInfo& mail) {
@@ -21,8 +27,7 @@ std::string MailTitle(const UserMailInfo& mail) {
 std::string MailContent(const UserMailInfo& mail) {
     std::string content = Helpers::GetStr(mail.Content, CATEGORY);
     for (const auto& [mark, argument] : {std::pair{"[A1]", &mail.Arg1}, {"[A2]", &mail.Arg2}, {"[A3]", &mail.Arg3}}) {
-        // An argument may be a player's name.
-        if (!argument->empty()) boost::replace_all(content, mark, EscapeRichText(Helpers::GetStr(*argument, CATEGORY)));
+        if (!argument->empty()) boost::replace_all(content, mark, ArgumentText(*argument));
     }
     return content;
 }
