@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/game.h"
+#include "devtools/devtools.h"
 #include "engine/base/random.h"
 #include "engine/net/network.h"
 #include "engine/render/renderer.h"
@@ -65,7 +66,7 @@ void Driver::Restart() {
     if (options.start) {
         options.start();
     } else {
-        StartGame({.dev = options.dev, .appUrl = options.appUrl});
+        StartGame({.dev = options.dev, .appUrl = options.appUrl}, options.dev ? RegisterDevtools : Action{});
     }
     Step();
 }

@@ -1,5 +1,6 @@
 #include "battle/look/battle_layouts.h"
 #include "engine/render/model.h"
+#include "frame/dev_markers.h"
 
 namespace Vorn {
 namespace {
@@ -16,6 +17,7 @@ struct Weather {
 void RegisterMap(const char* sceneName, const char* model, Weather weather) {
     World::Get<Scenes>().Register(sceneName, [=](Object& scene) {
         scene.AddChild("Landscape").Add<Model>(model);
+        scene.Add<DevMap>();
         Object& air = scene.AddChild("Weather");
         air.SetLocalPosition(Vec3{0, 4, 0});
         const float speed = glm::length(weather.wind);

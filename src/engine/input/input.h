@@ -11,7 +11,7 @@
 
 namespace Vorn {
 
-enum class Key { Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };
+enum class Key { Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, C, S, X };
 
 std::optional<Key> KeyNamed(std::string_view name);
 

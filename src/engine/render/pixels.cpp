@@ -51,6 +51,28 @@ Pixels Pixels::Halved() const {
     return half;
 }
 
+Pixels Pixels::Resized(int newWidth, int newHeight) const {
+    Pixels resized{newWidth, newHeight};
+    if (IsEmpty()) return resized;
+    const auto weighted = [this](glm::ivec2 at) {
+        const Rgba pixel = At(std::clamp(at.x, 0, width - 1), std::clamp(at.y, 0, height - 1));
+        return Vec4{pixel.r, pixel.g, pixel.b, 255} * (static_cast<float>(pixel.a) / (255 * 255));
+    };
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            const Vec2 source = (Vec2{x, y} + 0.5f) * Vec2{width, height} / Vec2{newWidth, newHeight} - 0.5f;
+            const glm::ivec2 first = glm::floor(source);
+            const Vec2 t = glm::fract(source);
+            const auto row = [&](int dy) {
+                return glm::mix(weighted(first + glm::ivec2{0, dy}), weighted(first + glm::ivec2{1, dy}), t.x);
+            };
+            const Vec4 mean = glm::mix(row(0), row(1), t.y);
+            if (mean.a > 0) resized.At(x, y) = ToRgba({mean.r / mean.a, mean.g / mean.a, mean.b / mean.a, mean.a});
+        }
+    }
+    return resized;
+}
+
 Pixels Pixels::Cropped(const Rect& area) const {
     Pixels cropped{std::max(0, RoundToInt(area.width)), std::max(0, RoundToInt(area.height))};
     const int left = RoundToInt(area.x);

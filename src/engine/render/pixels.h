@@ -35,6 +35,7 @@ struct Pixels {
 
     // Half as wide and high, each pixel the mean of four.
     Pixels Halved() const;
+    Pixels Resized(int newWidth, int newHeight) const;  // Bilinear.
     // The area is measured from the bottom left. What lies outside the picture comes out transparent.
     Pixels Cropped(const Rect& area) const;
     bool SavePng(const std::filesystem::path& path) const;
