@@ -13,14 +13,14 @@ struct ElementLook {
     Color bar;
 };
 
-// By ElementalType.
+// By ElementalType. A card shows the very gem that fills it.
 constexpr ElementLook ELEMENT_LOOKS[]{
     {"Battle/card_plain", "UI/icon/ico_potion", Color::Hex(0x9aa4bd)},
-    {"Battle/card_fire", "UI/icon/ico_element_fire", Color::Hex(0xff6a4a)},
-    {"Battle/card_cold", "UI/icon/ico_element_cold", Color::Hex(0x45b4ff)},
-    {"Battle/card_poison", "UI/icon/ico_element_poison", Color::Hex(0x6fe04a)},
-    {"Battle/card_light", "UI/icon/ico_element_light", Color::Hex(0xffd640)},
-    {"Battle/card_dark", "UI/icon/ico_element_dark", Color::Hex(0xc070ff)},
+    {"Battle/card_fire", "Puzzle/gem_red", Color::Hex(0xff6a4a)},
+    {"Battle/card_cold", "Puzzle/gem_blue", Color::Hex(0x45b4ff)},
+    {"Battle/card_poison", "Puzzle/gem_green", Color::Hex(0x6fe04a)},
+    {"Battle/card_light", "Puzzle/gem_yellow", Color::Hex(0xffd640)},
+    {"Battle/card_dark", "Puzzle/gem_purple", Color::Hex(0xc070ff)},
 };
 
 const ElementLook& LookOf(ElementalType element) {

@@ -26,7 +26,7 @@ BattleUnitWidget& BuildCard(Layout row, int index) {
     const Layout stars = card.Row("Stars", -5).AlongBottom(22, {0, 26, 0, 0});
     for (int i = 0; i < MOST_STARS; ++i) widget.stars.push_back(stars.Icon("ico_star", 22).Hidden());
     widget.spiritBar = card.Bar("SpiritBar", Theme::GREY).AlongBottom(24, {6, 5, 6, 0});
-    widget.costIconImage = card.Image("CostIcon").Size(52).Pin(Anchor::TOP_LEFT, {17, -16});
+    widget.costIconImage = card.Image("CostIcon").Size(60).Pin(Anchor::TOP_LEFT, {17, -16});
     widget.costText = card.Text("Cost", Theme::Outlined(27)).Size(48, 36).Pin(Anchor::TOP_LEFT, {17, -19});
     return widget;
 }
