@@ -29,7 +29,14 @@ Rect SceneExtent(Quat view) {
 }  // namespace
 
 void DevViewer::ShowForCapture(const char* iconFolder, const std::string& icon) {
+    // A figure pops in, so it is framed once more at its full size.
+    constexpr float ENTRANCE_SECONDS = 0.35f;
     capture->SetOutput(iconFolder, icon);
+    FrameSubject();
+    Delay(this, ENTRANCE_SECONDS, [this] { FrameSubject(); });
+}
+
+void DevViewer::FrameSubject() const {
     const Quat view = EulerRotation({-14, -25, 0});
     const Rect extent = SceneExtent(view);
     if (extent.IsEmpty()) return;

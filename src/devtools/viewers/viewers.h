@@ -15,6 +15,9 @@ public:
 
 protected:
     void ShowForCapture(const char* iconFolder, const std::string& icon);
+
+private:
+    void FrameSubject() const;
 };
 
 // A unit's whole summon, animating without a battle.

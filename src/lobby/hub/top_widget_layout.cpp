@@ -24,7 +24,7 @@ void AddCurrency(TopWidget& top, Layout row, ResourceType type, const char* name
 
 void BuildPlayerPanel(TopWidget& top, Layout area) {
     const auto panel = area.Screen("PlayerPanel").AsRow(10).Shown();
-    const auto level = panel.Icon("ico_exp", 68);
+    const auto level = panel.Icon("ico_level", 68);
     top.userLevelText = level.Text("Level", Theme::BODY).Fill(Edges::All(14));
 
     const Layout column = panel.Column("Player", 2).Flex();

@@ -45,7 +45,8 @@ Celebration BuildCelebration(Layout ui, std::string name, const Term& banner, Co
 void BuildLevelUpWindow(Layout ui) {
     const auto [screen, emblem, column] = BuildCelebration(ui, "LevelUpWindow", Term{"LBL_LevelUp"}, Theme::BLUE);
     auto& window = screen.Add<LevelUpWindow>();
-    window.levelTxt = emblem.Image("Badge", "UI/icon/ico_exp").Text("Level", Theme::Outlined(110)).Fill(Edges::All(56));
+    window.levelTxt =
+        emblem.Image("Badge", "UI/icon/ico_level").Text("Level", Theme::Outlined(110)).Fill(Edges::All(56));
     window.origin = RewardRow::Build(column);
 }
 

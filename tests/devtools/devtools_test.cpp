@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include "devtools/stress/dev_stress.h"
+#include "devtools/viewers/viewers.h"
+#include "engine/base/file.h"
+#include "engine/resources/resources.h"
+#include "frame/app.h"
+#include "session/session_mgr.h"
+#include "tests/drive/commands.h"
+
+namespace Vorn {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+T& TheOnly() {
+    return *World::Get<Scenes>().FindAll<T>().at(0);
+}
+
+struct DevtoolsTest : testing::Test {
+    DevtoolsTest() { Play("server account veteran\nlogin Robin\nwait gone DisplayWindow\ntap DevButton"); }
+
+    void Play(const std::string& script) { Drive::Play(driver, script); }
+
+    // Captures must not land among the resources that the other tests read.
+    fs::path UseOwnResources() {
+        auto& root = World::Get<Resources>().root;
+        fs::copy(root, folder.path / "Resources", fs::copy_options::recursive);
+        return root = folder.path / "Resources";
+    }
+
+    // The bots run on the wall clock, which is far slower than the driver's.
+    void DrawUntil(const std::function<bool()>& condition) {
+        while (!condition()) {
+            driver.Step();
+            World::Get<Renderer>().DrawOffscreen();
+        }
+    }
+
+    int CountAccounts() const {
+        sqlite3* database = nullptr;
+        sqlite3_open((folder.path / "server/accounts.sqlite").c_str(), &database);
+        int count = 0;
+        const auto read = [](void* result, int, char** row, char**) {
+            return *static_cast<int*>(result) = std::stoi(row[0]), 0;
+        };
+        sqlite3_exec(database, "SELECT COUNT(*) FROM accounts", read, &count, nullptr);
+        sqlite3_close(database);
+        return count;
+    }
+
+    TemporaryFolder folder;
+    Drive::Driver driver{{.dataDir = folder.path, .dev = true, .seed = 1}};
+};
+
+TEST_F(DevtoolsTest, EachCheatChangesThePlayerOnTheServer) {
+    const SessionMgr& session = *SessionMgr::Instance();
+    const auto state = [&] {
+        return std::array{session.sessionUserInfo->Level, session.CrownInfo->TakenAmount,
+                          session.RainbowInfo->TakenAmount};
+    };
+    const auto before = state();
+    Play("tap LevelUp\nrun 1\ntap CrownUp\nrun 1\ntap RainbowUp\nrun 1");
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_GT(state()[i], before[i]) << i;
+    Play("tap LevelDown\nrun 1\ntap CrownDown\nrun 1\ntap RainbowDown\nrun 1");
+    EXPECT_EQ(state(), before);
+
+    Play("tap DevMissionButton\nrun 1");
+    EXPECT_GT(session.GetMissionRewardCount(), 0);
+    const int64_t uid = session.sessionUserInfo->Uid;
+    Play("tap DevResetButton\nwait scene Logo\nlogin Wren");
+    EXPECT_NE(session.sessionUserInfo->Uid, uid);
+}
+
+TEST_F(DevtoolsTest, ACaptureIsATransparentPictureThatTheGameThenShows) {
+    const fs::path root = UseOwnResources();
+    const std::pair<std::string, Vec2> viewers[]{
+        {"DevUnit", {173, 200}}, {"DevTower", {340, 400}}, {"DevTreasure", {256, 256}}};
+    for (const auto& [scene, size] : viewers) {
+        Play(fmt::format(
+            "tap {0}\nwait scene {0}\nrun 1\nkey C\ntap Row1\ntap Row0\nrun 1\nkey C\nrun 0.1\nexpect clean", scene));
+        const fs::path file =
+            root / fs::path{TheOnly<CaptureTool>().Path()}.lexically_relative("Assets/_GAME/Resources");
+        const Pixels picture = Pixels::Decode(ReadFile(file).value());
+        EXPECT_EQ(Vec2(picture.width, picture.height), size) << scene;
+        const auto covered = std::ranges::count(picture.data, 255, &Pixels::Rgba::a);
+        EXPECT_GT(covered, std::ssize(picture.data) / 10) << scene;
+        EXPECT_EQ(picture.At(0, 0).a, 0) << scene;
+        EXPECT_FALSE(LoadSprite(file.lexically_relative(root).replace_extension().string())->scalable)
+            << "the file, not the model";
+
+        TheOnly<CaptureTool>().SetOutput("Unit/icon/", "../../settings");
+        EXPECT_EQ(TheOnly<CaptureTool>().Path(), "");
+        Play("tap Leave\nwait scene Lobby\nwait enabled DevButton\ntap DevButton");
+    }
+}
+
+TEST_F(DevtoolsTest, EveryBotLogsInWhileTheScreenDraws) {
+    const int before = CountAccounts();
+    Play("tap StressButton\ntap StartStress");
+    const auto& stress = TheOnly<DevStress>();
+    DrawUntil([&] {
+        return stress.botCountTxt->Text().starts_with("0\n") ||
+               stress.statsTxt->Text().find("Failed") != std::string::npos;
+    });
+    EXPECT_EQ(stress.statsTxt->Text(), "");
+    EXPECT_EQ(CountAccounts() - before, DevStress::BOT_COUNT);
+}
+
+TEST_F(DevtoolsTest, BotsThatFailStayListedAndGoWithTheScreen) {
+    World::Get<BuildSettings>().appUrl += "/nowhere";
+    Play("tap StressButton\ntap StartBot");
+    const auto& stress = TheOnly<DevStress>();
+    DrawUntil([&] { return stress.statsTxt->Text().find("Failed, HTTP Error : 404") != std::string::npos; });
+    Play("key Escape\nwait gone DevStress\ntap StressButton\nrun 1");
+    EXPECT_EQ(stress.statsTxt->Text(), "");
+}
+
+}  // namespace
+}  // namespace Vorn

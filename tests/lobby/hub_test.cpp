@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "frame/gui_mgr.h"
+#include "frame/scene_mgr.h"
+#include "lobby/hub/top_widget.h"
+#include "lobby/rewards/reward_spirit.h"
+#include "session/session_mgr.h"
+#include "tests/drive/commands.h"
+
+namespace Vorn {
+namespace {
+
+using DisplayType = DisplayInfo::DisplayType;
+using enum ResourceType;
+
+TEST(RewardTokens, CarryTheWholeAmountInAtMostTheirNumber) {
+    const struct {
+        Resource reward;
+        size_t count;
+        int first, last;
+    } cases[]{
+        {{Cash, 0, 9}, 1, 9, 9},          {{Cash, 0, 25}, 3, 10, 5},       {{Cash, 0, 2500}, 200, 12, 112},
+        {{Money, 0, 4000}, 200, 20, 20},  {{Money, 0, 4020}, 200, 20, 40}, {{Key, 0, 450}, 200, 2, 52},
+        {{RedEnergy, 0, 101}, 100, 1, 2}, {{Treasure, 101, 0}, 1, 1, 1},
+    };
+    for (const auto& [reward, count, first, last] : cases) {
+        const auto shares = RewardSpirit::SharesOf(reward);
+        ASSERT_EQ(shares.size(), count) << reward.Amount;
+        EXPECT_EQ(std::pair(shares.front(), shares.back()), std::pair(first, last)) << reward.Amount;
+    }
+    EXPECT_THAT(RewardSpirit::SharesOf({Cash, 0, -5}), testing::IsEmpty());
+}
+
+struct HubTest : testing::Test {
+    HubTest() { Play("server account veteran\nlogin Robin"); }
+
+    void Play(const std::string& script) { Drive::Play(driver, script); }
+
+    static void Queue(DisplayType type, List<Ref<Resource>> rewards = {}) {
+        SessionMgr::Instance()->DisplayInfoList.push_back(
+            DisplayInfo{type, RewardInfo{RewardType::Default, std::move(rewards)}});
+    }
+
+    // How far the top bar's counter is below what the player holds.
+    static int Shortfall(ResourceType type) {
+        const auto counter = std::ranges::find(Lobby::Instance()->TopWidget->counters, type, &TopWidget::Counter::type);
+        return *SessionMgr::Instance()->GetHeldAmount(type) - std::stoi(counter->label->Text());
+    }
+
+    void ReopenLobby() {
+        driver.Run(1);
+        SceneMgr::Instance()->ChangeScene("Lobby");
+        driver.WaitUntil("the lobby", [] { return SceneMgr::Instance()->IsLoaded(); });
+    }
+
+    Drive::Driver driver{{.seed = 1}};
+};
+
+TEST_F(HubTest, RecordsShowInTheServersOrderAndEveryCounterEndsAtThePlayersRecord) {
+    Play("wait gone DisplayWindow");
+    Queue(DisplayType::BattleReward, {Resource{Money, 0, 150}, Resource{Key, 0, 7}, Resource{RedEnergy, 0, 3}});
+    Queue(DisplayType::Invalid);
+    Queue(DisplayType::LevelUp, {Resource{Cash, 0, 25}});
+    Queue(DisplayType::Promotion);
+    ReopenLobby();
+    EXPECT_EQ(Shortfall(Money), 150);
+
+    Play("wait screen RewardWindow");
+    Queue(DisplayType::BattleReward, {Resource{Money, 0, 40}});
+    Play("wait screen LevelUpWindow\nexpect gone RewardWindow\nexpect clean");
+    EXPECT_EQ(Shortfall(Money), 40) << "the record that joined later has been cut, once";
+    Play(
+        "wait screen PromotionWindow\nexpect gone LevelUpWindow\nexpect clean\nwait screen RewardWindow\nwait gone "
+        "DisplayWindow");
+    for (const auto& counter : Lobby::Instance()->TopWidget->counters) EXPECT_EQ(Shortfall(counter.type), 0);
+}
+
+TEST_F(HubTest, ARefusedTutorialGivesThePlayerTheLobbyBack) {
+    Play("wait gone DisplayWindow");
+    SessionMgr::Instance()->sessionUserInfo->TutorialStageId = 999999;
+    Play(R"(
+        tap BattleButton
+        tap StartButton
+        wait screen UI/OkPopup
+        tap okButton
+        wait gone SearchWindow
+        key Escape
+        expect screen QuitDialog)");
+}
+
+TEST_F(HubTest, AShortfallOfGoldIsOfferedForGemsWhenThereAreEnoughOfThose) {
+    Play("wait gone DisplayWindow");
+    const int held = *SessionMgr::Instance()->GetHeldAmount(Money);
+    int paid = 0;
+    const Callback<> pay{Lobby::Instance(), [&] { ++paid; }};
+
+    Lobby::ShowGoldPopup(Resource{Money, 0, held + 1}, pay);
+    Play("expect clean\ntap okButton");
+    EXPECT_EQ(paid, 1);
+    Lobby::ShowGoldPopup(Resource{Money, 0, held + 100'000'000}, pay);
+    Play("tap okButton\nwait screen UI/GemPopup\nexpect clean\nkey Escape\nwait gone UI/GemPopup");
+    EXPECT_EQ(paid, 1);
+}
+
+}  // namespace
+}  // namespace Vorn
