@@ -18,17 +18,26 @@ namespace {
 
 constexpr size_t TABLE_BYTES = 500'000;
 
-// The server's tables, with their rows repeated until they are as large as those of a grown game.
+// Exact copies would compress to nothing, as no real table does.
+void Rebalance(nlohmann::json& value, double factor) {
+    if (value.is_number_float()) value = value.get<double>() * factor;
+    if (value.is_number_integer()) value = static_cast<int>(value.get<double>() * factor);
+    if (!value.is_structured()) return;
+    for (nlohmann::json& child : value) Rebalance(child, factor);
+}
+
+// The server's tables, with rebalanced copies of their rows until they are as large as those of a grown game.
 GameData GrownTables() {
     nlohmann::json starter = ToJson(GameData{});
     for (const auto& [name, rows] : starter.items()) {
         rows = nlohmann::json::parse(std::ifstream(ProgramFolder() / "Tables" / (name + ".json")));
     }
-    const size_t copies = TABLE_BYTES / EncodePlain(FromJson<GameData>(starter)).size();
     nlohmann::json grown = starter;
-    for (const auto& [name, rows] : starter.items()) {
-        for (size_t copy = 0; rows.is_array() && copy < copies; ++copy)
-            grown[name].insert(grown[name].end(), rows.begin(), rows.end());
+    while (EncodePlain(FromJson<GameData>(grown)).size() < TABLE_BYTES) {
+        Rebalance(starter, 1.07);
+        for (const auto& [name, rows] : starter.items()) {
+            if (rows.is_array()) grown[name].insert(grown[name].end(), rows.begin(), rows.end());
+        }
     }
     return FromJson<GameData>(grown);
 }
