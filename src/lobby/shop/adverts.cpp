@@ -13,6 +13,8 @@ const Ref<UserInfo>& User() {
     return SessionMgr::Instance()->sessionUserInfo;
 }
 
+}  // namespace
+
 void PlayAdvert(Callback<ShowResult> onClosed) {
     SessionMgr::Instance()->ShowWaitingPopover();
     // The overlay outlives the lobby, so the session takes it down.
@@ -24,8 +26,6 @@ void PlayAdvert(Callback<ShowResult> onClosed) {
     };
     AdsMgr::ShowAd({SessionMgr::Instance(), close});
 }
-
-}  // namespace
 
 void AdsButton::Setup() {
     SetEnabled(User() && User()->KeyCoolTime == 0);

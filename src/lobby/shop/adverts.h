@@ -2,11 +2,15 @@
 
 #include "engine/device/services/advert_network.h"
 #include "frame/kit/layout.h"
+#include "protocol/records.h"
 #include "session/lobby_topics.h"
 #include "session/net/request.h"
 #include "widgets/reward_widgets.h"
 
 namespace Vorn {
+
+// Shows a rewarded advert under the busy overlay, and logs how it ended.
+void PlayAdvert(Callback<ShowResult> onClosed);
 
 // The home page's offer of gold for an advert, which then rests for a while.
 class AdsButton : public Component, public IRefreshable {

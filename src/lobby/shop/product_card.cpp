@@ -11,7 +11,7 @@ ProductCard ProductCard::Build(Layout root, Color color) {
     const auto icon = stage.Image("Icon").Fill(Edges::All(2));
     const auto detail = face.Text("Detail", Theme::Outlined(27)).Height(38);
     const auto plate = face.Panel("PricePlate", Surface::Pill).Height(50);
-    return {button, name, stage, icon, detail, plate.Text("Price", Theme::BODY).Fill(Edges::Axes(8, 2))};
+    return {button, face, name, stage, icon, detail, plate.Text("Price", Theme::BODY).Fill(Edges::Axes(8, 2))};
 }
 
 Piece<Label> ProductCard::Tag(Color color) const {

@@ -11,6 +11,7 @@ struct ProductCard {
     Piece<Label> Tag(Color color) const;
 
     Piece<Button> button;
+    Piece<Image> face;
     Piece<Label> name;
     Layout stage;
     Piece<Image> icon;

@@ -3,6 +3,7 @@
 #include "lobby/shop/money_shop.h"
 #include "lobby/shop/product_card.h"
 #include "lobby/shop/shop_layout.h"
+#include "lobby/shop/unit_goods.h"
 #include "widgets/reward_widgets.h"
 
 namespace Vorn {
@@ -70,6 +71,18 @@ void BuildMoneyDialog(Layout ui) {
     BuildPurchaseButton(window, dialog);
 }
 
+void BuildUnitBuyDialog(Layout ui) {
+    const auto window = ui.Window(UnitBuyDialog::SCREEN, Term{"LBL_BuyCards"}, {.width = 560});
+    auto& dialog = window.Add<UnitBuyDialog>();
+    const Layout stage = window.Box("Stage").Height(370);
+    stage.Rays(500, Theme::BLUE.WithAlpha(0.6f));
+    const auto goods = UnitBuyWidget::Build(stage).Size(200, 266).At(Anchor::CENTER);
+    goods.GetObject().SetLocalScale(1.3f);
+    goods->SetAsPicture();
+    dialog.unitBuyWidget = goods;
+    BuildPurchaseButton(window, dialog);
+}
+
 void BuildBoosterDialog(Layout ui) {
     const auto window = ui.Window(BoosterDialog::SCREEN, Term{}, {.width = 600});
     auto& dialog = window.Add<BoosterDialog>();
@@ -99,6 +112,7 @@ void BuildResourcePopup(Layout ui) {
 void BuildShopWindows(Layout ui) {
     BuildExchangeWindow(ui);
     BuildMoneyDialog(ui);
+    BuildUnitBuyDialog(ui);
     BuildBoosterDialog(ui);
 }
 

@@ -1,0 +1,66 @@
+#include "lobby/chests/treasure_widget.h"
+
+#include "frame/global.h"
+#include "frame/gui_mgr.h"
+#include "frame/helpers.h"
+#include "frame/ui/small_widgets.h"
+#include "gamedata/record_helpers.h"
+#include "lobby/chests/chest_dialog.h"
+#include "lobby/shop/product_card.h"
+#include "session/price_helpers.h"
+
+namespace Vorn {
+
+Color ChestColor(TreasureType type) {
+    switch (type) {
+        case TreasureType::Magical: return Color::Hex(0xb878ff);
+        case TreasureType::SMagical: return Color::Hex(0xffb02e);
+        case TreasureType::UnitBooster:
+        case TreasureType::UnitNovice: return Color::Hex(0x62d67a);
+        default: return Color::Hex(0x4fb4ff);
+    }
+}
+
+Piece<TreasureWidget> TreasureWidget::Build(Layout parent, std::string name) {
+    const Layout root = parent.Box(std::move(name)).Size(SIZE.x, SIZE.y);
+    const auto card = ProductCard::Build(root, Color::White());
+    auto& widget = root.Add<TreasureWidget>();
+    widget.button = card.button.OnClick(widget, &TreasureWidget::OnClick);
+    widget.cardImage = card.face;
+    widget.treasureName = card.name;
+    widget.treasureIcon = card.icon;
+    card.detail->style = Theme::Outlined(21);
+    widget.treasureSubName = card.detail;
+    widget.treasurePriceTmt = card.price;
+    widget.treasureBonusTmt = card.Tag(Theme::GREEN);
+    widget.treasureBonusTmt->style.size = 25;
+    widget.treasureBonus = widget.treasureBonusTmt->GetObject().Parent();
+    return {root, widget};
+}
+
+void TreasureWidget::Setup(const Ref<TreasureData>& data, bool rewardable) {
+    if (!data) return;
+    treasureData = data;
+    cardImage->color = ChestColor(data->TreasureType);
+    treasureName->SetText(Helpers::GetStr(data->Name, "UI/"));
+    treasureSubName->SetText(Helpers::GetStr(data->Grade, "UI/"));
+    treasurePriceTmt->SetText(Helpers::PriceToBuy(data->Price, true, false));
+
+    const Ref<Resource> bonus = data->Bonus.ValueAt(0);
+    treasureBonus->SetActive(bonus->Type != ResourceType::Invalid);
+    treasureBonusTmt->SetText(Helpers::PriceToGet(bonus));
+    treasureIcon->grey = !rewardable;
+    AsyncLoader::Load(GetObject(), *treasureIcon, Global::RES_TREASURE_ICON + data->Icon);
+}
+
+void TreasureWidget::SetNotForSale() {
+    treasurePriceTmt->GetObject().Parent()->SetActive(false);
+    button->SetEnabled(false);
+}
+
+void TreasureWidget::OnClick() {
+    if (!treasureData) return;
+    if (auto* dialog = GuiMgr::ShowElement<ChestDialog>(ChestDialog::SCREEN, true)) dialog->Setup(treasureData);
+}
+
+}  // namespace Vorn

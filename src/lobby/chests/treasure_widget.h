@@ -1,0 +1,37 @@
+#pragma once
+
+#include "frame/kit/layout.h"
+#include "protocol/records.h"
+
+namespace Vorn {
+
+// A chest of the tables as a card. A tap offers it for sale.
+class TreasureWidget : public Component {
+public:
+    static constexpr Vec2 SIZE{220, 290};
+
+    static Piece<TreasureWidget> Build(Layout parent, std::string name = "TreasureWidget");
+
+    Handle<Button> button;
+
+    // Grey unless it is `rewardable`. An absent row changes nothing.
+    void Setup(const Ref<TreasureData>& data, bool rewardable);
+    // For a chest that is given, not sold: no price, and no dialog.
+    void SetNotForSale();
+    void OnClick();
+
+private:
+    Handle<Image> cardImage;
+    Handle<Label> treasureName;
+    Handle<Label> treasureSubName;
+    Handle<Image> treasureIcon;
+    Handle<Label> treasurePriceTmt;
+    Handle<Object> treasureBonus;
+    Handle<Label> treasureBonusTmt;
+    Ref<TreasureData> treasureData;
+};
+
+// The colour that a chest of that kind is shown on.
+Color ChestColor(TreasureType type);
+
+}  // namespace Vorn
