@@ -4,6 +4,7 @@
 #include "frame/global.h"
 #include "frame/ui/frame_layouts.h"
 #include "lobby/battle_entry/battle_entry_layout.h"
+#include "lobby/chests/chest_dialog.h"
 #include "lobby/home/home_menu.h"
 #include "lobby/hub/canvas_match.h"
 #include "lobby/hub/nav_widget.h"
@@ -13,6 +14,7 @@
 #include "lobby/mail/mail_window.h"
 #include "lobby/rewards/display_windows.h"
 #include "lobby/settings/setting_window.h"
+#include "lobby/shop/shop_layout.h"
 #include "lobby/social/social_layout.h"
 
 namespace Vorn {
@@ -47,6 +49,8 @@ void BuildTabs(Layout bar) {
 void BuildWindows(Layout ui) {
     BuildDisplayWindows(ui);
     BuildBattleEntryWindows(ui);
+    BuildChestDialog(ui);
+    BuildAdvertWindows(ui);
     BuildQuitDialog(ui);
     BuildSettingWindows(ui);
     BuildMailWindows(ui);

@@ -4,6 +4,7 @@
 #include "frame/global.h"
 #include "lobby/battle_entry/battle_entry_layout.h"
 #include "lobby/mail/mail_window.h"
+#include "lobby/shop/shop_layout.h"
 #include "lobby/social/social_layout.h"
 #include "session/session_mgr.h"
 
@@ -69,6 +70,7 @@ void BuildHomeMenu(Layout page) {
     const Layout right = middle.Column("Right", 6).Width(104).Align(Anchor::TOP);
     BuildMailButton(right);
     BuildInvitationButton(right);
+    BuildAdsButton(right);
     BuildBattleTutorialButton(left);
 
     const Layout modes = page.Row("Modes").Height(140);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/units/unit_info_widget.h"
+#include "protocol/records.h"
 
 namespace Vorn {
 

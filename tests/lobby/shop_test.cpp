@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/services/advert_network.h"
+#include "lobby/shop/cash_shop.h"
+#include "lobby/shop/key_panel.h"
+#include "session/session_mgr.h"
+#include "tests/drive/commands.h"
+
+namespace Vorn {
+namespace {
+
+using Drive::Play;
+using testing::ElementsAre;
+
+int Gems() {
+    return SessionMgr::Instance()->sessionUserInfo->Cash;
+}
+
+class GemPurchase : public testing::TestWithParam<std::tuple<Platform, bool>> {
+protected:
+    GemPurchase() { Play(driver, "server account trained\nlogin\nwait scene Lobby\nrun 2"); }
+
+    void PickProduct() { Play(driver, "tap Cash/Plus\ntap CashWidget[1]"); }
+
+    void Interrupt() {
+        const bool killed = std::get<1>(GetParam());
+        Play(driver, killed ? "restart" : "disconnect\nwait screen UI/OkPopup\ntap okButton\nwait scene Login");
+        Play(driver, "login\nwait scene Lobby\nrun 2");
+    }
+
+    Drive::Driver driver{{.platform = std::get<0>(GetParam()), .seed = 1}};
+};
+
+TEST_P(GemPurchase, IsGrantedExactlyOnceWhereverItIsInterrupted) {
+    constexpr int PACK = 80;
+    int expected = Gems() + 2 * PACK;
+    PickProduct();
+    Play(driver, "wait screen UI/SystemPrompt\nkey Escape\nwait gone UI/SystemPrompt\ntap CashWidget[1]");
+    Play(driver, "wait screen UI/SystemPrompt\ntap choice0\nrun 1\nkey Escape\nwait gone ExchangeWindow");
+    EXPECT_EQ(Gems(), expected);
+
+    // Paid, reported, granted and confirmed are a frame apart.
+    for (int frames = 0; frames < 4; ++frames) {
+        PickProduct();
+        Play(driver, "wait screen UI/SystemPrompt\ntap choice0");
+        for (int frame = 0; frame < frames; ++frame) driver.Step();
+        Interrupt();
+        EXPECT_EQ(Gems(), expected += PACK) << "interrupted " << frames << " frames after paying";
+    }
+
+    Play(driver,
+         "tap Cash/Plus\ntap CashWidget[1]\nwait screen UI/SystemPrompt\nrestart\nlogin\nwait scene Lobby\nrun 2");
+    EXPECT_EQ(Gems(), expected) << "reserved and never paid";
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledOrCut, GemPurchase,
+                         testing::Combine(testing::Values(Platform::Android, Platform::Ios), testing::Bool()));
+
+TEST(Adverts, WithoutAnyTheKeyOfferPassesAndTheButtonStaysUsable) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, "server account trained\nserver keys\nserver grant Exp 20\nlogin\nwait scene Lobby\nrun 0.2");
+    dynamic_cast<SimulatedAdvertNetwork&>(AdvertNetwork::Get()).hasAdverts = false;
+    Play(driver, "wait screen LevelUpWindow\nexpect gone KeyDialog\nwait gone DisplayWindow");
+    Play(driver, "tap AdsButton\nrun 1\nexpect enabled AdsButton");
+}
+
+TEST(KeyPanel, SplitsARewardIntoPartsThatAddUp) {
+    EXPECT_THAT(KeyPanel::PartsOf(100, 3), ElementsAre(33, 33, 34));
+    EXPECT_THAT(KeyPanel::PartsOf(100, 0), ElementsAre(100));
+    EXPECT_THAT(KeyPanel::PartsOf(100, -2), ElementsAre(100));
+}
+
+TEST(CashWidget, DropsWhatTheStoreAddsToATitle) {
+    EXPECT_EQ(CashWidget::CleanTitle("Bag of Gems (Vorn)"), "Bag of Gems ");
+    EXPECT_EQ(CashWidget::CleanTitle("[a] x [b]\"c\"Bag'd'"), "Bag");
+}
+
+}  // namespace
+}  // namespace Vorn
