@@ -5,6 +5,7 @@
 #include "puzzle/puzzle.h"
 #include "tests/drive/commands.h"
 #include "tests/drive/view.h"
+#include "tests/staging/steady_player.h"
 
 namespace Vorn::Drive {
 namespace {
@@ -49,61 +50,25 @@ void Swap(Call& call) {
     Drag(call.driver, puzzle, move);
 }
 
-// Roughly how many blocks a swap clears.
-int WorthOf(PuzzleGrid& grid, Move move) {
-    constexpr int SPECIAL = 5;
-    PuzzleBlock& from = *grid.At(move.from);
-    PuzzleBlock& to = *grid.At(move.to);
-    int worth = 0;
-    grid.SwitchPanel(from, to);
-    for (const PuzzleBlock* block : {&from, &to}) {
-        const auto runs = grid.RunsThrough(*block);
-        worth += runs.vertical * runs.IsVertical() + runs.horizontal * runs.IsHorizontal() +
-                 SPECIAL * !block->IsNormalState();
-    }
-    grid.SwitchPanel(from, to);
-    return worth;
-}
-
-std::optional<Move> BestMove(PuzzleGrid& grid) {
-    std::vector<Move> moves = PossibleMoves(grid);
-    for (const PuzzleBlock* block : grid.Cells()) {
-        if (block->IsRainbowed())
-            moves.push_back({block->cell, block->cell + (block->cell.row > 0 ? Step::DOWN : Step::UP)});
-    }
-    if (moves.empty()) return std::nullopt;
-    return std::ranges::max(moves, {}, [&](Move move) { return WorthOf(grid, move); });
-}
-
-std::optional<Move> NextMove(Puzzle& puzzle) {
-    if (puzzle.StateName() != "Play" || puzzle.IsStopping() || !puzzle.Grid().IsStable()) return std::nullopt;
-    if (!puzzle.Tutorial().IsFramePlaying()) return BestMove(puzzle.Grid());
-    const auto& guide = puzzle.Tutorial().CurrentGuide();
-    return guide ? std::optional{guide->move} : std::nullopt;
-}
-
 void TapThroughTutorial(Driver& driver) {
     const auto point = FindPoint("tutorialButton");
     if (point && Pointer::ControlAt(*point)->CanBeOperated()) driver.Tap(*point);
 }
 
-// Plays like a steady player: it lets the board come to rest, and then makes the best swap that it sees.
 void Autoplay(Call& call) {
-    constexpr float GLANCE = 0.25f;
-    constexpr double LONGEST_MATCH = 900;
     Driver& driver = call.driver;
     driver.WaitUntil("a battle", FindPuzzle);
     const Handle<Puzzle> puzzle = FindPuzzle();
-    const double limit = World::Current().Time() + LONGEST_MATCH;
+    const double limit = World::Current().Time() + SteadyPlayer::LONGEST_MATCH;
     while (std::ranges::count(ShownScreens(), "BattleResultWindow") == 0) {
         if (!puzzle || World::Current().Time() > limit || World::Get<Device>().IsPaused())
             throw Failure("The battle came to no result. {}", DescribeView());
-        if (const auto move = NextMove(*puzzle)) {
+        if (const auto move = SteadyPlayer::NextMove(*puzzle)) {
             Drag(driver, *puzzle, *move);
         } else if (puzzle->Tutorial().IsFramePlaying()) {
             TapThroughTutorial(driver);
         }
-        driver.Run(GLANCE);
+        driver.Run(SteadyPlayer::GLANCE);
     }
 }
 

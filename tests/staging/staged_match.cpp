@@ -15,6 +15,7 @@
 #include "protocol/json.h"
 #include "session/session_mgr.h"
 #include "session/session_scenes.h"
+#include "tests/staging/steady_player.h"
 
 namespace Vorn {
 namespace {
@@ -88,6 +89,22 @@ void StagedMatch::Crowd(int count) {
         const int slot = summons++ % MAX_UNITS_PLAYER;
         const bool forPlayer = units(UnitSide::Player) <= units(UnitSide::Opponent);
         forPlayer ? battle->SpawnPlayerUnit(slot, row) : battle->SpawnEnemyUnit(slot, row);
+    }
+}
+
+void StagedMatch::ChallengeRecord(size_t rank) {
+    const auto records = nlohmann::json::parse(std::ifstream{ProgramFolder() / "Tables/Opponents.json"});
+    const auto& record = records.at(rank);
+    SessionMgr::Instance()->battleSession.SetCompetitiveBattle(FromJson<BattleInfo>(record), false);
+}
+
+void StagedMatch::PlayOut() {
+    while (!battle->IsBattleFinished()) {
+        if (const auto move = SteadyPlayer::NextMove(*battle->puzzle)) {
+            LockstepMgr::Instance()->AddInputEvent(move->from.row, move->from.col, move->to.row, move->to.col);
+        }
+        world.Run(SteadyPlayer::GLANCE);
+        if (world.Time() > SteadyPlayer::LONGEST_MATCH) throw std::runtime_error("The match does not end");
     }
 }
 

@@ -27,6 +27,10 @@ public:
     Battle& EnterFight();
     // Summons the families in turn on both sides until there are that many units.
     void Crowd(int count);
+    // Before entering: the opponent becomes a shipped record, counted from the weakest.
+    void ChallengeRecord(size_t rank);
+    // A steady player swaps until the fight is over.
+    void PlayOut();
 
     World world;
     const Ref<GameData> tables;

@@ -30,19 +30,19 @@ Layout Layer(Layout space, std::string name) {
 }
 
 void BuildTextPanel(Layout area, Puzzle& puzzle) {
-    constexpr float ABOVE_THE_CARDS = 400;
+    constexpr float ABOVE_THE_CARDS = 278;
     constexpr float ANY_SCREEN = 8000;
     auto root = area.Box("Tutorial").With<Canvas>(TUTORIAL_ORDER);
     auto& panel = root.Add<TutorialTextPanel>();
     panel.puzzel = puzzle;
 
     auto screen =
-        root.Screen("TutorialTextPanel", Screen::Transition::Pop).Size(690, 200).Pin(Anchor::TOP, {0, ABOVE_THE_CARDS});
+        root.Screen("TutorialTextPanel", Screen::Transition::Pop).Size(700, 156).Pin(Anchor::TOP, {0, ABOVE_THE_CARDS});
     panel.screen = screen;
-    screen.Panel("Speech", Surface::Pale).Fill({110, 0, 0, 0});
-    screen.Image("Trainer", "Unit/icon/knight").Size(210).Pin(Anchor::LEFT, {80, 0});
-    panel.text = screen.Text("text", Theme::ON_PALE).Fill({176, 22, 24, 22}).Wrap().Align(Anchor::TOP_LEFT);
-    panel.hand = screen.Icon("ico_hand", 72).Named("hand").Pin(Anchor::BOTTOM_RIGHT, {-44, 0}).With<Hover>(7, 0.7f);
+    screen.Panel("Speech", Surface::Pale).Fill({90, 0, 0, 0});
+    screen.Image("Trainer", "Unit/icon/knight").Size(180).Pin(Anchor::LEFT, {66, 8});
+    panel.text = screen.Text("text", Theme::ON_PALE).Fill({152, 18, 24, 18}).Wrap().Align(Anchor::TOP_LEFT);
+    panel.hand = screen.Icon("ico_hand", 60).Named("hand").Pin(Anchor::BOTTOM_RIGHT, {-40, 22}).With<Hover>(7, 0.7f);
     panel.button = root.Tappable("tutorialButton").Size(ANY_SCREEN).At(Anchor::CENTER).Hidden();
 }
 

@@ -82,6 +82,7 @@ void TutorialPointer::Highlight() {
 
 void TutorialPointer::OnLateFrame(float dt) {
     constexpr float PERIOD = 1.3f;
+    if (puzzle->StateName() == "Blitz") seperator->SetActive(false);
     const auto& guide = puzzle->Tutorial().CurrentGuide();
     if (guide.has_value() != target->IsActive()) {
         target->SetActive(guide.has_value());
