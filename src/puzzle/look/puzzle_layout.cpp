@@ -70,8 +70,9 @@ Puzzle& BuildPuzzle(Layout area) {
     pointer.seperator = board.Box("seperator").With<ColorFill>(Theme::BACKDROP).Hidden();
     view.liftedBlocks = Layer(board, "LiftedBlocks");
     board.Box("warningPanel").Add<PuzzleWarningPanel>();
-    // A canvas of their own takes the effects past the board's mask and over the cards.
-    Layout effects = Layer(board, "Effects").With<Canvas>(EFFECT_ORDER);
+    // The canvas takes the effects over the cards. It stays outside the cell space, since its scale is the one at which
+    // particles are rasterised.
+    Layout effects = Layer(CellSpace(frame.Box("Overlay").With<Canvas>(EFFECT_ORDER), "Cells"), "Effects");
     view.effectTransform = effects;
 
     BuildPointer(frame, effects, pointer);
