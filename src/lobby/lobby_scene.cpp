@@ -11,11 +11,16 @@
 #include "lobby/hub/shortage_popups.h"
 #include "lobby/hub/sort_orders.h"
 #include "lobby/hub/top_widget.h"
+#include "lobby/leagues/leagues_layout.h"
 #include "lobby/mail/mail_window.h"
+#include "lobby/profile/profile_layout.h"
 #include "lobby/rewards/display_windows.h"
 #include "lobby/settings/setting_window.h"
 #include "lobby/shop/shop_layout.h"
 #include "lobby/social/social_layout.h"
+#include "lobby/towers/towers_layout.h"
+#include "lobby/units/units_layout.h"
+#include "lobby/units/viewers.h"
 
 namespace Vorn {
 namespace {
@@ -24,11 +29,11 @@ namespace {
 void BuildPages(Layout area) {
     area.Screen("ShopMenu");
 
-    area.Screen("UnitMenu");
+    BuildUnitMenu(area.Screen("UnitMenu"));
 
     BuildHomeMenu(area.Screen("HomeMenu").Shown());
 
-    area.Screen("TowerMenu");
+    BuildTowerMenu(area.Screen("TowerMenu"));
 
     BuildSocialPage(area.Screen("ClanMenu"));
 }
@@ -36,11 +41,11 @@ void BuildPages(Layout area) {
 void BuildTabs(Layout bar) {
     BuildNavTab(bar, "ShopMenu", "ico_shop", Term{"LBL_Shop"});
 
-    BuildNavTab(bar, "UnitMenu", "ico_units", Term{"LBL_Units"});
+    BuildUnitTab(bar);
 
     BuildNavTab(bar, "HomeMenu", "ico_battle", Term{"BTN_BATTLE"});
 
-    BuildNavTab(bar, "TowerMenu", "ico_tower", Term{"LBL_Towers"});
+    BuildTowerTab(bar);
 
     BuildSocialTab(bar);
 }
@@ -48,6 +53,10 @@ void BuildTabs(Layout bar) {
 // A window comes to the front when it is shown, so their order here does not matter.
 void BuildWindows(Layout ui) {
     BuildDisplayWindows(ui);
+    BuildUnitDialog(ui);
+    BuildTowerListWindow(ui);
+    BuildLeagueListWindow(ui);
+    BuildUserDialog(ui);
     BuildBattleEntryWindows(ui);
     BuildChestDialog(ui);
     BuildAdvertWindows(ui);
@@ -74,6 +83,8 @@ void BuildLobby(Layout scene) {
 
 void RegisterLobby() {
     World::Get<Scenes>().Register("Lobby", BuildLobby);
+    World::Get<Scenes>().Register("~Unit", BuildUnitViewer);
+    World::Get<Scenes>().Register("~Tower", BuildTowerViewer);
     World::Get<Templates>().Register("UI/GemPopup", BuildGemPopup);
     World::Get<Templates>().Register("UI/GoldPopup", BuildGoldPopup);
 }

@@ -4,6 +4,7 @@
 #include "lobby/battle_entry/search_window.h"
 #include "lobby/hub/lobby.h"
 #include "lobby/hub/small_pieces.h"
+#include "lobby/profile/profile_layout.h"
 
 namespace Vorn {
 namespace {
@@ -29,7 +30,11 @@ Piece<Button> BuildModeButton(Layout row, std::string name, std::string_view ico
 }
 
 void BuildBattleDeckDialog(Layout ui) {
-    const auto window = ui.Window("BattleDeckDialog", Term{"LBL_BattleDeck"}, {.width = 690});
+    const auto window = ui.Window("BattleDeckDialog", Term{"LBL_BattleDeck"}, {.width = DECK_WINDOW_WIDTH});
+    auto& dialog = window.Add<BattleDeckDialog>();
+    dialog.titleTxt = window.title;
+    dialog.deckPanel = BuildUserDeckPanel(window);
+    window->showStarted.Add(&dialog, &BattleDeckDialog::Setup);
     const Layout row = window.Row("Modes");
     const auto blitz =
         BuildModeButton(row, "BlitzButton", "ico_blitz", Term{"BTN_BLITZ"}, Term{"LBL_BlitzNote"}, Tone::Special);

@@ -3,6 +3,7 @@
 #include "engine/render/model.h"
 #include "frame/global.h"
 #include "lobby/battle_entry/battle_entry_layout.h"
+#include "lobby/leagues/leagues_layout.h"
 #include "lobby/mail/mail_window.h"
 #include "lobby/shop/shop_layout.h"
 #include "lobby/social/social_layout.h"
@@ -56,6 +57,7 @@ void BuildArena(Layout area) {
     area.Image("Glow", "UI/kit/glow").Tint(Theme::BLUE.WithAlpha(0.55f)).Fill(Edges::All(-70));
     const auto stage = area.Stage("ArenaView").Fill({-20, 50, -20, 0});
     stage.Add<ArenaView>(*stage);
+    BuildLeagueButton(area);
 }
 
 }  // namespace

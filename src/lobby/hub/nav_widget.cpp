@@ -5,6 +5,7 @@
 #include "frame/scene_mgr.h"
 #include "lobby/battle_entry/battle_panel.h"
 #include "lobby/hub/top_widget.h"
+#include "lobby/units/unit_list.h"
 
 namespace Vorn {
 namespace {
@@ -83,7 +84,7 @@ void NavWidget::SwitchTo(NavTab& tab) {
 void NavWidget::PassGuideOn(std::string_view name) {
     if (name != "UnitMenu" && name != HOME) return;
     std::exchange(guide, nullptr)->GetObject().Destroy();
-    if (name == HOME) Lobby::Instance()->BattlePanel->Guide();
+    name == HOME ? Lobby::Instance()->BattlePanel->Guide() : Lobby::Instance()->UnitListPanel->Guide();
 }
 
 void NavWidget::Guide(std::string_view name, bool block) {
