@@ -27,7 +27,7 @@ namespace {
 
 // The screens between the bars.
 void BuildPages(Layout area) {
-    area.Screen("ShopMenu");
+    BuildShopMenu(area.Screen("ShopMenu"));
 
     BuildUnitMenu(area.Screen("UnitMenu"));
 
@@ -39,7 +39,7 @@ void BuildPages(Layout area) {
 }
 
 void BuildTabs(Layout bar) {
-    BuildNavTab(bar, "ShopMenu", "ico_shop", Term{"LBL_Shop"});
+    BuildShopTab(BuildNavTab(bar, "ShopMenu", "ico_shop", Term{"LBL_Shop"}));
 
     BuildUnitTab(bar);
 
@@ -59,6 +59,7 @@ void BuildWindows(Layout ui) {
     BuildUserDialog(ui);
     BuildBattleEntryWindows(ui);
     BuildChestDialog(ui);
+    BuildShopWindows(ui);
     BuildAdvertWindows(ui);
     BuildQuitDialog(ui);
     BuildSettingWindows(ui);
@@ -87,6 +88,7 @@ void RegisterLobby() {
     World::Get<Scenes>().Register("~Tower", BuildTowerViewer);
     World::Get<Templates>().Register("UI/GemPopup", BuildGemPopup);
     World::Get<Templates>().Register("UI/GoldPopup", BuildGoldPopup);
+    World::Get<Templates>().Register("UI/ResourcePopup", BuildResourcePopup);
 }
 
 }  // namespace Vorn

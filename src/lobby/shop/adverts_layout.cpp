@@ -59,7 +59,8 @@ void BuildKeyPanel(Layout ui) {
     screen->modal = true;
     screen->showSound = "reward";
     panel.keySound = "key";
-    panel.backgroundButton = screen.Box("Backdrop").With<FullArea>().With<ColorFill>(Theme::BACKDROP).Add<Button>();
+    panel.backgroundButton =
+        screen.Box("Backdrop").With<FullArea>().With<ColorFill>(Theme::BACKDROP.WithAlpha(0.9f)).Add<Button>();
     panel.backgroundButton->onClick.Add(&panel, &KeyPanel::OnClick);
     screen->onBack.Add(panel.backgroundButton.Get(), &Button::Click);
 
