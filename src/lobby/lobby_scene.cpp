@@ -5,6 +5,7 @@
 #include "frame/ui/frame_layouts.h"
 #include "lobby/battle_entry/battle_entry_layout.h"
 #include "lobby/chests/chest_dialog.h"
+#include "lobby/chests/chests_layout.h"
 #include "lobby/home/home_menu.h"
 #include "lobby/hub/canvas_match.h"
 #include "lobby/hub/nav_widget.h"
@@ -61,6 +62,7 @@ void BuildWindows(Layout ui) {
     BuildChestDialog(ui);
     BuildShopWindows(ui);
     BuildAdvertWindows(ui);
+    BuildChestWindows(ui);
     BuildQuitDialog(ui);
     BuildSettingWindows(ui);
     BuildMailWindows(ui);

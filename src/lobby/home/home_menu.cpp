@@ -4,6 +4,7 @@
 #include "frame/global.h"
 #include "lobby/battle_entry/battle_entry_layout.h"
 #include "lobby/leagues/leagues_layout.h"
+#include "lobby/chests/chests_layout.h"
 #include "lobby/mail/mail_window.h"
 #include "lobby/shop/shop_layout.h"
 #include "lobby/social/social_layout.h"
@@ -64,12 +65,13 @@ void BuildArena(Layout area) {
 
 void BuildHomeMenu(Layout page) {
     page.AsColumn(12).Padding({14, 26, 14, 14});
-    page.Box("ProgressChests").Height(104);
+    BuildProgressChests(page.Box("ProgressChests").Height(104));
 
     const Layout middle = page.Row("Middle", 0).Flex();
     const Layout left = middle.Column("Left", 6).Width(104).Align(Anchor::TOP);
     BuildArena(middle.Box("Arena").Flex());
     const Layout right = middle.Column("Right", 6).Width(104).Align(Anchor::TOP);
+    BuildTreasurePanel(right);
     BuildMailButton(right);
     BuildInvitationButton(right);
     BuildAdsButton(right);
@@ -80,7 +82,7 @@ void BuildHomeMenu(Layout page) {
     BuildBattlePanel(modes.Box("Battle").Width(330));
     modes.Box("Challenge").Flex();
 
-    page.Box("ChestSlots").Height(200);
+    BuildChestSlots(page.Box("ChestSlots").Height(200));
 }
 
 }  // namespace Vorn

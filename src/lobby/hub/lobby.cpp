@@ -8,6 +8,8 @@
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "frame/ui/frame_rate_counter.h"
+#include "lobby/chests/progress_chests.h"
+#include "lobby/chests/treasure_slot_panel.h"
 #include "lobby/rewards/reward_spirit.h"
 #include "services/iap_mgr.h"
 #include "services/services.h"
@@ -94,11 +96,13 @@ void Lobby::FinishDisplayInfo() {
     finished = true;
     GuiMgr::HideElement("DisplayWindow");
     const auto* session = SessionMgr::Instance();
+    if (session->NeedGuide(GuideType::ChestOpen)) return TreasureSlotPanel->Guide();
     if (session->NeedName()) {
         NamePrompt::Show(IsValidName, nullptr);
     } else {
         ConsiderRating();
     }
+    ChestPanel->Check();
 }
 
 IRewardCounter* Lobby::GetCounter(ResourceType type) {
