@@ -11,6 +11,7 @@ namespace {
 
 Commands AllCommands() {
     Commands commands;
+    AddChestCommand(commands);
     AddInputCommands(commands);
     AddLoginCommand(commands);
     AddMonkeyCommand(commands);

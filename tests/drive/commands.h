@@ -30,6 +30,7 @@ struct Call {
 using Commands = std::map<std::string, void (*)(Call&), std::less<>>;
 
 // Each file of commands has one of these, which AllCommands in commands.cpp calls.
+void AddChestCommand(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddLoginCommand(Commands& commands);
 void AddMonkeyCommand(Commands& commands);

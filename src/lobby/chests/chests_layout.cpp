@@ -167,7 +167,7 @@ void BuildProgressChests(Layout slot) {
 }
 
 void BuildTreasurePanel(Layout column) {
-    const auto button = BuildSideButton(column, "TreasurePanel", "booster_chest", Term{"LBL_Chests"});
+    const auto button = BuildSideButton(column, "TreasurePanel", "ico_chest", Term{"LBL_Chests"});
     auto& panel = button.Add<TreasurePanel>();
     panel.treasureButton = button;
     panel.badge = button.GetObject().GetInChildren<BadgeWidget>(true);

@@ -44,13 +44,13 @@ Piece<TreasureSlotWidget> TreasureSlotWidget::Build(Layout parent, std::string n
     const Layout owned = slot.Box("UnlockedState");
     widget.UnlockedState = owned;
     widget.readyGlow = owned.Rays(230, Color::White().WithAlpha(0.8f));
-    widget.treasureIcon = owned.Image("Chest").Size(124, 108).Pin(Anchor::CENTER, {0, 14}).With<Pulse>(1.09f, 0.7f);
+    widget.treasureIcon = owned.Image("Chest").Size(124, 108).Pin(Anchor::CENTER, {0, 18}).With<Pulse>(1.09f, 0.7f);
     widget.subNameTxt = owned.Text("Grade", Theme::SMALL).AlongTop(30, Edges::All(10));
     const auto time = owned.Counter("TimePanel", "ico_time").Padding({40, 0, 6, 0}).AlongTop(38, {14, 0, 8, -8});
     Layout{*time.GetObject().Find("ico_time")}.Size(44).Pin(Anchor::LEFT, {12, 0});
     widget.timePanel = time;
     widget.timeTxt = time;
-    const Layout caption = owned.Column("Caption", -8).AlongBottom(56, {8, 12, 8, 0});
+    const Layout caption = owned.Column("Caption", -5).AlongBottom(58, {8, 17, 8, 0});
     widget.openTxt = caption.Text("State", Theme::Outlined(24));
     widget.openPriceTmt = caption.Text("OpenPrice", Theme::Outlined(24));
     return {slot, widget};
