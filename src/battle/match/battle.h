@@ -79,6 +79,11 @@ public:
     bool IsFullEnergy() const override { return blitzEnergy == MAX_BLITZ; }
     void ClearEnergy() override { blitzEnergy = 0; }
 
+    // Moves are free in this game.
+    bool HasMoveEnergy() const { return true; }
+    bool HasEnoughMoveEnergy() const { return true; }
+    bool UseMoveEnergy() { return true; }
+
     // The outcome. The three records are absent until the server has answered.
     const BattleDeck& PlayerBattleDeck() const { return playerBattleDeck; }
     const EnemyDeck* EnemyBattleDeck() const { return enemyBattleDeck.get(); }

@@ -7,7 +7,6 @@ namespace Vorn {
 namespace {
 
 constexpr float SPAWN_DISTANCE = 6;
-constexpr std::array SPAWN_LANES{-1.5f, 1.5f, 0.0f, 3.0f, -3.0f};
 // About the width of an average unit, so that a standing one closes the room it takes.
 constexpr float NODE_SIZE = 0.8f;
 

@@ -117,7 +117,7 @@ void Tower::Attack() {
 void Tower::TakeDamage(const std::optional<Attacker>& attacker, const Ref<SkillData>& skill, int attack) {
     if (!towerData || isDead) return;
     if (skill->SkillType == SkillType::HealAtkPercent)
-        healthPoint += static_cast<float>(RoundToInt(SkillShare(*skill) * static_cast<float>(attack)));
+        TakeHeal(RoundToInt(SkillShare(*skill) * static_cast<float>(attack)));
     if (skill->SkillType == SkillType::AtkAtkPercent && takeDamage) SufferDamage(attacker, *skill, attack);
     if (healthPoint >= 0) return;
     healthPoint = 0;

@@ -58,6 +58,7 @@ public:
     void Attack();
     void Stand() { isStand = true; }
     void SetPaused(bool paused);
+    void TakeHeal(int heal) { healthPoint += static_cast<float>(heal); }
     void StopTakeDamage() { takeDamage = false; }
 
 private:

@@ -10,7 +10,7 @@ namespace Vorn {
 
 namespace UnitState {
 inline constexpr std::string_view IDLE = "Idle", RUN = "Run", ATTACK = "Attack", DIE = "Die", HIT = "Hit",
-                                  WAIT = "Wait", STAND = "Stand";
+                                  WAIT = "Wait", STAND = "Stand", CHARGE = "Charge", MOVE = "Move";
 }
 
 // One fighter on the field. It decides in the 50 ms simulation step, and its body moves in the physics step.
@@ -47,6 +47,9 @@ public:
     int Capacity() const { return capacity; }
     float Speed() const { return agent.speed * speedMultiplier; }
     float SpeedMultiplier() const { return speedMultiplier; }
+    bool IsFront() const { return index == 0 || index == 1; }
+    bool IsFrontOf(const IBattleObject& other) const;
+    Unit* FindOpponent() const { return field ? field->GetOppositeUnit(*this) : nullptr; }
     bool IsStand() const { return isStand; }
     bool IsDash() const { return isDash; }
     bool IsHit() const { return isHit; }
@@ -68,7 +71,10 @@ public:
     void FindTargetUnit();
     bool NeedToRun() const;
     void MoveTowards(int ms);
+    // Straight, whatever the path grid says.
+    void Walk(Vec3 direction, int ms);
     void RotateTowards(Vec3 direction, bool immediate);
+    void Move(Vec3 delta) { MoveTo(Position() + delta); }
     void MoveTo(Vec3 position) { body->MoveTo(position); }
     // Where its hit position will be after that long, if it runs on.
     Vec3 GetElapsedHitPosition(float seconds) const;
@@ -98,6 +104,7 @@ public:
     float GetDamageReduction(DamageType type) const;
     void TakeDot(const Ref<SkillData>& skill, int atk);
     void ResetDot();
+    void TakeHit() { isHit = true; }
 
 private:
     enum class Request { None, Change, Set };

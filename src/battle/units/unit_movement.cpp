@@ -41,14 +41,22 @@ void Unit::MoveTowards(int ms) {
     if (!target) return;
     const Vec3 position = Position();
     const Vec3 direction = agent.Direction(position, target->Position());
-    RotateTowards(direction, false);
-
-    velocity = direction * Speed();
-    queued.position = queued.position.value_or(position * Vec3{1, 0, 1}) + velocity * static_cast<float>(ms) / 1000.0f;
+    Walk(direction, ms);
     if (direction != Vec3{0} && glm::distance(position, penaltyPosition) > UNIT_PATH_PENALTY_BIAS) {
         penaltyNode.Set(position, UNIT_PATH_PENALTY);
         penaltyPosition = position;
     }
+}
+
+void Unit::Walk(Vec3 direction, int ms) {
+    RotateTowards(direction, false);
+    velocity = direction * Speed();
+    queued.position =
+        queued.position.value_or(Position() * Vec3{1, 0, 1}) + velocity * static_cast<float>(ms) / 1000.0f;
+}
+
+bool Unit::IsFrontOf(const IBattleObject& other) const {
+    return unitSide == UnitSide::Player ? Position().x > other.Position().x : Position().x < other.Position().x;
 }
 
 void Unit::RotateTowards(Vec3 direction, bool immediate) {

@@ -1,5 +1,6 @@
 #include "battle/units/unit_states.h"
 
+#include "battle/scenes/field.h"
 #include "battle/units/unit.h"
 
 namespace Vorn {
@@ -112,6 +113,33 @@ class UnitWait : public UnitBaseState {
     }
 };
 
+class UnitCharge : public UnitBaseState {
+    void OnEnter(Unit& unit) override { unit.PlayAnimator(IDLE); }
+};
+
+// A few paces up the unit's own lane, towards its counterpart, before it looks for a target.
+class UnitMove : public UnitBaseState {
+    static constexpr float ADVANCE = 3;
+
+    void OnEnter(Unit& unit) override {
+        const Unit* opponent = unit.FindOpponent();
+        const Vec3 ahead = opponent ? Normalized(opponent->Position() - unit.Position()) : unit.GetObject().Forward();
+        movePosition = unit.Position() + ahead * ADVANCE;
+        movePosition.z = SPAWN_LANES[static_cast<size_t>(unit.Index()) % SPAWN_LANES.size()];
+        unit.PlayAnimator(RUN);
+        unit.ClearUnwalkable();
+    }
+
+    void OnUpdateDelta(Unit& unit, int ms) override {
+        const Vec3 way = movePosition - unit.Position();
+        if (glm::length(way) > unit.Speed() * static_cast<float>(ms) / 1000) return unit.Walk(Normalized(way), ms);
+        unit.FindTargetUnit();
+        unit.ChangeState(RUN);
+    }
+
+    Vec3 movePosition{0};
+};
+
 class UnitHit : public UnitBaseState {
     void OnEnter(Unit& unit) override { unit.PlayAnimator(HIT); }
 
@@ -146,6 +174,8 @@ void AddUnitStates(FiniteStateMachine<Unit>& fsm) {
     fsm.AddState(std::string{HIT}, std::make_unique<UnitHit>());
     fsm.AddState(std::string{DIE}, std::make_unique<UnitDie>());
     fsm.AddState(std::string{STAND}, std::make_unique<UnitStand>());
+    fsm.AddState(std::string{CHARGE}, std::make_unique<UnitCharge>());
+    fsm.AddState(std::string{MOVE}, std::make_unique<UnitMove>());
     fsm.SetAnyState(std::make_unique<UnitAny>());
 }
 
