@@ -13,11 +13,11 @@ RAINBOW = [RED, ORANGE, YELLOW, LEAF, AZURE, VIOLET]
 
 
 def _vault(width, radius, paint):
-    """Half a barrel that lies along x."""
+    """Half a barrel that lies along x, open below."""
     arc = [(radius * math.sin(a) * 0.85, radius * math.cos(a)) for a in np.linspace(0, math.pi, 7)]
     points = [(x, y, z) for x in (-width / 2, width / 2) for y, z in arc]
     staves = [(i, i + 7, i + 8, i + 1) for i in range(6)]
-    return mesh(points, staves + [range(7), range(13, 6, -1), (0, 6, 13, 7)], paint).faceted()
+    return mesh(points, staves + [range(7), range(13, 6, -1)], paint).faceted()
 
 
 def _box(planks, metal):
@@ -40,7 +40,8 @@ def _lid(stripes, metal, jewel):
     clasp = box(0.44, 0.5, 0.14, metal.shade(1.1), 0.06) + (
         gem(0.17, 0.25, jewel, 6).turn(x=90) if jewel else keyhole.at(y=0.04)
     ).at(z=0.075)
-    return top + hoops + rim + clasp.at(0, -0.02, DEPTH / 2 + 0.1)
+    lining = box(WIDTH - 0.16, 0.08, DEPTH - 0.16, stripes[0].shade(0.65)).at(y=0.02)
+    return top + hoops + rim + lining + clasp.at(0, -0.02, DEPTH / 2 + 0.1)
 
 
 def chest(planks, metal, jewel=None, crest=Shape(), stripes=None):

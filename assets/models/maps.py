@@ -7,6 +7,7 @@ import numpy as np
 
 import scenery
 import towers
+from kit import trim
 from kit.model import Model
 from kit.palette import *
 from kit.shapes import *
@@ -15,6 +16,8 @@ FIELD_X, FIELD_Z = 10, 4.5
 TOWER_X = 8
 GROUND_X, GROUND_BACK, GROUND_FRONT = 24, -7.5, 16
 SKY_Z = -14
+# The corners of the space that the battle's camera moves in.
+CAMERA_REACH = [(x, y, z) for x in (-6, 6) for y in (10, 31) for z in (12, 26)]
 
 
 class Theme(NamedTuple):
@@ -46,9 +49,9 @@ THEMES = {
         [scenery.bush, scenery.flowers, scenery.flowers, scenery.boulder],
     ),
     "glacier": Theme(
-        paint("c9e6f7"),
-        paint("eef6ff"),
-        paint("93cdf0"),
+        paint("9fd0f0"),
+        paint("e2eefc"),
+        paint("d4ecfa"),
         paint("8ea6cf"),
         glow("3f9be6"),
         (glow("ffe0ee"), glow("6a7fe0")),
@@ -107,14 +110,15 @@ def _verges(theme):
 def _kerb(theme, chance):
     def stone(x, z):
         rock = theme.rock.shade(chance.uniform(0.95, 1.15))
-        return box(chance.uniform(0.9, 1.15), 0.3, 0.36, rock, 0.07).turn(y=chance.uniform(-5, 5)).at(x, 0.06, z)
+        return box(chance.uniform(0.9, 1.15), 0.22, 0.36, rock).turn(y=chance.uniform(-5, 5)).at(x, 0.06, z)
 
     return join(stone(x, side * (FIELD_Z + 0.15)) for x in np.linspace(-FIELD_X, FIELD_X, 17) for side in (-1, 1))
 
 
 def _scatter(makers, places, theme, chance, sizes=(0.8, 1.15)):
     def plant(x, z):
-        shape = chance.choice(makers)(theme).turn(y=chance.uniform(0, 360)).scale(chance.uniform(*sizes))
+        shape = trim.without_buried(chance.choice(makers)(theme))
+        shape = shape.turn(y=chance.uniform(0, 360)).scale(chance.uniform(*sizes))
         return shape.at(x + chance.uniform(-0.35, 0.35), 0, z + chance.uniform(-0.25, 0.25))
 
     return join(plant(x, z) for x, z in places)
@@ -153,7 +157,8 @@ def battlefield(theme):
     ]
     fringe = [(x, z) for z, step in [(-6.5, 2.3), (5.6, 1.9), (7.4, 2.7), (9.5, 3.1)] for x in np.arange(-13, 14, step)]
     plants = _scatter(theme.tall, back + flanks, theme, chance) + _scatter(theme.low, fringe, theme, chance)
-    return Model().part("Scenery", plants).part("Ground", ground).part("Sky", _sky(theme, chance))
+    # Near things come first, so that what they cover is never shaded.
+    return Model(trim.seen_from(plants + ground, CAMERA_REACH) + _sky(theme, chance))
 
 
 def _toy_tower(colour):

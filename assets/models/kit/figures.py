@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from kit.model import Model
+from kit import trim
+from kit.model import ORIGIN, Model
 from kit.palette import *
 from kit.shapes import *
 
@@ -116,6 +117,9 @@ class Figure(Model):
     def __init__(self, body, centre=0):
         super().__init__()
         self.part("Body", body, (0, centre, 0))
+
+    def part(self, name, shape, pivot=ORIGIN, parent=None):
+        return super().part(name, trim.without_buried(shape), pivot, parent)
 
     def head(self, shape, y, neck, z=0):
         return self.part("Head", shape.at(0, y, z), (0, neck, z), "Body")

@@ -5,6 +5,7 @@ import struct
 
 import numpy as np
 
+from kit import trim
 from kit.model import ORIGIN
 
 MATERIALS = ["plain", "team", "glow"]
@@ -76,12 +77,14 @@ class _Writer:
         materials, points, normals, colours, triangles = zip(*surfaces)
         starts = np.cumsum([0] + [len(each) for each in points])
         indices = np.concatenate([each + start for each, start in zip(triangles, starts)])
-        if starts[-1] > 0xFFFF:
+        vertices = np.hstack([np.concatenate(values) for values in (points, normals, colours)])
+        vertices, indices = trim.welded(vertices, indices.ravel())
+        if len(vertices) > 0xFFFF:
             raise ValueError("a part has too many vertices; split it")
-        attributes = {"POSITION": points, "NORMAL": normals, "COLOR_0": colours}
+        attributes = zip(("POSITION", "NORMAL", "COLOR_0"), np.hsplit(vertices, 3))
         return {
-            "attributes": {name: self._accessor(np.concatenate(values)) for name, values in attributes.items()},
-            "indices": self._accessor(indices.ravel(), UNSIGNED_SHORT),
+            "attributes": {name: self._accessor(values) for name, values in attributes},
+            "indices": self._accessor(indices, UNSIGNED_SHORT),
             "material": MATERIALS.index(materials[0]),
         }
 

@@ -85,14 +85,14 @@ def join(shapes):
     return Shape(surface for shape in shapes for surface in shape.surfaces)
 
 
-def _face_normals(points, triangles):
+def face_normals(points, triangles):
     a, b, c = (points[triangles[:, corner]] for corner in range(3))
     return np.cross(b - a, c - a)
 
 
 def _faceted(surface):
     corners = surface.triangles.ravel()
-    normals = np.repeat(normalised(_face_normals(surface.points, surface.triangles)), 3, axis=0)
+    normals = np.repeat(normalised(face_normals(surface.points, surface.triangles)), 3, axis=0)
     triangles = np.arange(len(corners)).reshape(-1, 3)
     return Surface(surface.material, surface.points[corners], normals, surface.colours[corners], triangles)
 
@@ -101,14 +101,14 @@ def mesh(points, faces, paint):
     """A smooth surface of convex faces, each listed anticlockwise as seen from outside."""
     points = np.array(points, float)
     triangles = np.array([(face[0], b, c) for face in faces for b, c in zip(face[1:], face[2:])])
-    face_normals = _face_normals(points, triangles)
-    has_area = np.linalg.norm(face_normals, axis=1) > 1e-9
-    triangles, face_normals = triangles[has_area], normalised(face_normals[has_area])
+    facings = face_normals(points, triangles)
+    has_area = np.linalg.norm(facings, axis=1) > 1e-9
+    triangles, facings = triangles[has_area], normalised(facings[has_area])
 
     # Points in the same place share a normal, which closes the poles of a ball.
     _, place = np.unique(points.round(5) + 0.0, axis=0, return_inverse=True)
     normals = np.zeros_like(points)
-    np.add.at(normals, place[triangles], face_normals[:, None])
+    np.add.at(normals, place[triangles], facings[:, None])
     colours = np.tile(paint.rgb, (len(points), 1))
     return Shape([Surface(paint.material, points, normalised(normals[place]), colours, triangles)])
 

@@ -13,7 +13,7 @@ def _beak(size, paint=ORANGE):
 def penguin():
     body = ball(0.4, NAVY, 10).scale(1, 1.1, 0.95).at(y=0.48) + ball(0.31, WHITE).scale(1, 1.1, 0.8).at(0, 0.44, 0.19)
     mask = on_ball(oval(0.16, 0.19, SHINE), 0.36, 24, -4).paired()
-    cap = dome(0.38, TEAM, 10, 22) + ring(0.34, 0.05, WHITE).at(y=0.18) + ball(0.11, WHITE, 5).at(y=0.45)
+    cap = dome(0.38, TEAM, 10, 22) + ring(0.35, 0.055, WHITE, 10).at(y=0.18) + ball(0.11, WHITE, 5).at(y=0.45)
     head = ball(0.36, NAVY, 10) + mask + face(0.37, mouth=False) + _beak(0.11).at(0, -0.1, 0.33) + cap.turn(x=-10)
     spear = pole(0.8) + gem(0.13, 0.5, ICE).at(y=0.9)
 
