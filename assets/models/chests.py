@@ -20,15 +20,33 @@ def _vault(width, radius, paint):
     return mesh(points, staves + [range(7), range(13, 6, -1)], paint).faceted()
 
 
+def _hoard():
+    well = box(WIDTH - 0.16, 0.02, DEPTH - 0.16, INK)
+    heap = dome(0.46, GOLD, 9).scale(1.5, 0.55, 0.98).faceted()
+    places = [
+        (-0.45, 0.17, 0.15, 25),
+        (0, 0.25, 0.1, -15),
+        (0.4, 0.18, 0.2, -30),
+        (-0.15, 0.14, 0.34, 10),
+        (0.2, 0.23, -0.12, 20),
+    ]
+    return well + heap + join(drum(0.11, 0.04, YELLOW).turn(x=25, z=tilt).at(x, y, z) for x, y, z, tilt in places)
+
+
 def _box(planks, metal):
     boards = join(
         box(WIDTH, HEIGHT / 3, DEPTH, planks.shade(0.8 + 0.1 * i), 0.025).at(y=HEIGHT * (i + 0.5) / 3) for i in range(3)
     )
     post = box(0.24, HEIGHT, 0.24, metal, 0.04).at(y=HEIGHT / 2) + box(0.32, 0.2, 0.32, metal, 0.05).at(y=0.1)
     posts = join(post.at(WIDTH / 2 - 0.07, 0, side * (DEPTH / 2 - 0.07)) for side in (-1, 1)).paired()
-    rim = box(WIDTH + 0.14, 0.14, DEPTH + 0.14, metal, 0.03).at(y=HEIGHT - 0.07)
-    hoard = dome(0.5, EMBER, 8).scale(1.45, 0.35, 0.95).at(y=HEIGHT)
-    return boards + posts + rim + hoard + ring(0.16, 0.035, metal).turn(z=90).at(WIDTH / 2 + 0.04, 0.42, 0).paired()
+    rim = box(WIDTH + 0.14, 0.14, DEPTH + 0.14, metal, 0.03).at(y=HEIGHT - 0.05)
+    return (
+        boards
+        + posts
+        + rim
+        + _hoard().at(y=HEIGHT + 0.03)
+        + ring(0.16, 0.035, metal).turn(z=90).at(WIDTH / 2 + 0.04, 0.42, 0).paired()
+    )
 
 
 def _lid(stripes, metal, jewel):
@@ -41,7 +59,7 @@ def _lid(stripes, metal, jewel):
         gem(0.17, 0.25, jewel, 6).turn(x=90) if jewel else keyhole.at(y=0.04)
     ).at(z=0.075)
     lining = box(WIDTH - 0.16, 0.08, DEPTH - 0.16, stripes[0].shade(0.65)).at(y=0.02)
-    return top + hoops + rim + lining + clasp.at(0, -0.02, DEPTH / 2 + 0.1)
+    return (top + hoops).at(y=0.04) + rim + lining + clasp.at(0, -0.02, DEPTH / 2 + 0.1)
 
 
 def chest(planks, metal, jewel=None, crest=Shape(), stripes=None):
