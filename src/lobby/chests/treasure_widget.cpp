@@ -33,7 +33,6 @@ Piece<TreasureWidget> TreasureWidget::Build(Layout parent, std::string name) {
     widget.treasureSubName = card.detail;
     widget.treasurePriceTmt = card.price;
     widget.treasureBonusTmt = card.Tag(Theme::GREEN);
-    widget.treasureBonusTmt->style.size = 25;
     widget.treasureBonus = widget.treasureBonusTmt->GetObject().Parent();
     return {root, widget};
 }

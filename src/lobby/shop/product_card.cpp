@@ -15,9 +15,8 @@ ProductCard ProductCard::Build(Layout root, Color color) {
 }
 
 Piece<Label> ProductCard::Tag(Color color) const {
-    const auto tag = stage.Image("Tag", "UI/shop/card").Tint(color).Size(104, 56).Pin(Anchor::TOP_RIGHT, {-28, -28});
-    tag.GetObject().SetLocalAngle(-12);
-    return tag.With<Pulse>(1.06f, 1.1f).Text("Text", Theme::Outlined(19)).Wrap().Fill({8, 10, 8, 5});
+    const auto tag = stage.Image("Tag", "UI/shop/banner").Tint(color).Size(172, 34).Pin(Anchor::BOTTOM, {0, 13});
+    return tag.With<Pulse>(1.05f, 1.1f).Text("Text", Theme::Outlined(21)).Fill({20, 3, 20, 1});
 }
 
 Piece<Image> BuildSectionBanner(Layout parent, Color color) {

@@ -7,7 +7,7 @@ namespace Vorn {
 // The card that the shops show a product on. Its users fill the pieces.
 struct ProductCard {
     static ProductCard Build(Layout root, Color color);
-    // A slanted tag on the corner of the picture.
+    // A ribbon across the foot of the picture.
     Piece<Label> Tag(Color color) const;
 
     Piece<Button> button;

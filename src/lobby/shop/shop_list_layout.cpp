@@ -50,7 +50,7 @@ Piece<BoosterWidget> BuildBooster(Layout parent, std::string name) {
     widget.boosterIcon = card.icon.Fill(Edges::All(10));
     widget.boosterMultiplierTmt =
         card.stage.Text("Multiplier", Theme::Outlined(46, Theme::GOLD)).At(Anchor::BOTTOM_RIGHT);
-    card.detail->style = Theme::Outlined(19);
+    card.detail->style = Theme::Outlined(20);
     widget.boosterSubName = card.detail.Wrap().Height(58);
     widget.boosterPriceTmt = card.price;
     const auto plate = Layout{*card.price.GetObject().Parent()}.Height(58);

@@ -9,7 +9,7 @@
 namespace Vorn {
 namespace {
 
-constexpr Vec2 PRODUCT_SIZE{200, 256};
+constexpr Vec2 PRODUCT_SIZE{200, 270};
 constexpr Color GEM_CARD = Color::Hex(0xa86bff);
 constexpr Color GOLD_CARD = Color::Hex(0xffa63d);
 
@@ -48,8 +48,8 @@ void BuildShelf(Layout list, std::string name, const Term& heading, Color color,
 }
 
 void BuildExchangeWindow(Layout ui) {
-    const auto window = ui.Window("ExchangeWindow", Term{"LBL_Exchange"}, {.width = 696});
-    const auto list = window.Scroll("Products").Height(940);
+    const auto window = ui.Window("ExchangeWindow", Term{"LBL_Exchange"}, {.width = 684});
+    const auto list = window.Scroll("Products").Height(980);
     BuildShelf<CashPanel>(list, "CashPanel", Term{"LBL_ExchangeGems"}, GEM_CARD, {"CashWidget", BuildCashWidget});
     BuildShelf<MoneyPanel>(list, "MoneyPanel", Term{"LBL_ExchangeGold"}, GOLD_CARD, {"MoneyWidget", BuildMoneyWidget});
 }
