@@ -20,7 +20,7 @@ class GemPurchase : public testing::TestWithParam<std::tuple<Platform, bool>> {
 protected:
     GemPurchase() { Play(driver, "server account trained\nlogin\nwait scene Lobby\nrun 2"); }
 
-    void PickProduct() { Play(driver, "tap Cash/Plus\ntap CashWidget[1]"); }
+    void PickProduct() { Play(driver, "tap Cash/Plus\ntap CashWidget"); }
 
     void Interrupt() {
         const bool killed = std::get<1>(GetParam());
@@ -35,7 +35,7 @@ TEST_P(GemPurchase, IsGrantedExactlyOnceWhereverItIsInterrupted) {
     constexpr int PACK = 80;
     int expected = Gems() + 2 * PACK;
     PickProduct();
-    Play(driver, "wait screen UI/SystemPrompt\nkey Escape\nwait gone UI/SystemPrompt\ntap CashWidget[1]");
+    Play(driver, "wait screen UI/SystemPrompt\nkey Escape\nwait gone UI/SystemPrompt\ntap CashWidget");
     Play(driver, "wait screen UI/SystemPrompt\ntap choice0\nrun 1\nkey Escape\nwait gone ExchangeWindow");
     EXPECT_EQ(Gems(), expected);
 
@@ -48,8 +48,7 @@ TEST_P(GemPurchase, IsGrantedExactlyOnceWhereverItIsInterrupted) {
         EXPECT_EQ(Gems(), expected += PACK) << "interrupted " << frames << " frames after paying";
     }
 
-    Play(driver,
-         "tap Cash/Plus\ntap CashWidget[1]\nwait screen UI/SystemPrompt\nrestart\nlogin\nwait scene Lobby\nrun 2");
+    Play(driver, "tap Cash/Plus\ntap CashWidget\nwait screen UI/SystemPrompt\nrestart\nlogin\nwait scene Lobby\nrun 2");
     EXPECT_EQ(Gems(), expected) << "reserved and never paid";
 }
 

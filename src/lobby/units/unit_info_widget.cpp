@@ -191,10 +191,12 @@ void UnitInfoWidget::Stable() {
 void UnitInfoWidget::GhostEffect() {
     constexpr float SECONDS = 1;
     constexpr float RISE = 130;
-    const auto card = Vorn::UnitDataWidget::Build(GetObject(), "Ghost").Fill(ABOVE_GAUGE);
+    // As a template, so that the card is whole before its hooks run.
+    const Template copy{"Ghost", [](Layout root) { Vorn::UnitDataWidget::Build(root.Fill(ABOVE_GAUGE)); }};
+    Object& ghost = copy.Instantiate(&GetObject());
+    auto* card = ghost.GetInChildren<Vorn::UnitDataWidget>();
     card->SetUnitID(Row()->Id);
     card->SetNoLevel();
-    Object& ghost = card.GetObject();
     auto& group = ghost.Add<CanvasGroup>();
     group.blocksRays = false;
     Tweens::MoveLocal(ghost, ghost.LocalPosition() + Vec3{0, RISE, 0}, SECONDS);
