@@ -17,7 +17,6 @@ inline Piece<ParticleSystem> BuildSparkBurst(Layout parent, Color color) {
                                            .spin = 240,
                                            .startColor = color,
                                            .endColor = color.WithAlpha(0.3f),
-                                           .additive = true,
                                            .playsWhenEnabled = false});
 }
 

@@ -38,8 +38,10 @@ Piece<Button> BuildEvolveButton(Layout parent, TowerDetailWidget& detail) {
 
 void BuildHeaderCell(Layout ui) {
     auto& cell = ui.Add<TowerHeaderCellView>();
-    const auto plate = ui.Panel("Plate", Surface::Highlight);
-    const auto card = BuildTowerWidget(plate.Box("Card").Fill({20, 16, 290, 12}), 36);
+    const auto plate = ui.Panel("Plate");
+    const Layout stage = plate.Box("Stage").Fill({20, 16, 290, 12});
+    stage.Rays(330, Theme::MIST.WithAlpha(0.3f));
+    const auto card = BuildTowerWidget(stage, 36);
     cell.towerWidget = card;
     const Layout action = plate.Box("Action").Size(230, Theme::BUTTON_HEIGHT).At(Anchor::RIGHT, {-44, 0});
     card->towerUseButton = action.Button("UseButton", Term{"LBL_Use"}).OnClick(*card, &TowerWidget::OnClickUse);
