@@ -3,7 +3,9 @@
 #include "engine/audio/audio.h"
 #include "frame/global.h"
 #include "frame/ui/frame_layouts.h"
+#include "lobby/adventure/adventure_layout.h"
 #include "lobby/battle_entry/battle_entry_layout.h"
+#include "lobby/challenge/challenge_layout.h"
 #include "lobby/chests/chest_dialog.h"
 #include "lobby/chests/chests_layout.h"
 #include "lobby/home/home_menu.h"
@@ -15,6 +17,8 @@
 #include "lobby/leagues/leagues_layout.h"
 #include "lobby/mail/mail_window.h"
 #include "lobby/profile/profile_layout.h"
+#include "lobby/quests/quest_layout.h"
+#include "lobby/ranks/rank_layout.h"
 #include "lobby/rewards/display_windows.h"
 #include "lobby/settings/setting_window.h"
 #include "lobby/shop/shop_layout.h"
@@ -66,6 +70,10 @@ void BuildWindows(Layout ui) {
     BuildQuitDialog(ui);
     BuildSettingWindows(ui);
     BuildMailWindows(ui);
+    BuildAdventureWindows(ui);
+    BuildChallengeWindow(ui);
+    BuildQuestWindows(ui);
+    BuildRankWindows(ui);
     BuildInvitationDialog(ui);
 }
 

@@ -2,10 +2,14 @@
 
 #include "engine/render/model.h"
 #include "frame/global.h"
+#include "lobby/adventure/adventure_layout.h"
 #include "lobby/battle_entry/battle_entry_layout.h"
-#include "lobby/leagues/leagues_layout.h"
+#include "lobby/challenge/challenge_layout.h"
 #include "lobby/chests/chests_layout.h"
+#include "lobby/leagues/leagues_layout.h"
 #include "lobby/mail/mail_window.h"
+#include "lobby/quests/quest_layout.h"
+#include "lobby/ranks/rank_layout.h"
 #include "lobby/shop/shop_layout.h"
 #include "lobby/social/social_layout.h"
 #include "session/session_mgr.h"
@@ -19,11 +23,7 @@ public:
     explicit ArenaView(Camera& camera) : camera(camera), model(camera.subject->AddChild("Arena").Add<Model>()) {}
 
     void OnRefresh() override {
-        constexpr std::string_view MAP_PREFIX = "Map";
-        std::string map = SessionMgr::Instance()->GetUserLeagueData()->Map.ValueAt(0);
-        map = map.starts_with(MAP_PREFIX) ? map.substr(MAP_PREFIX.size()) : "";
-        std::ranges::transform(map, map.begin(), [](unsigned char c) { return std::tolower(c); });
-        const std::string diorama = fmt::format("{}arena_{}", Global::RES_PROP, map);
+        const std::string diorama = DioramaOf(SessionMgr::Instance()->GetUserLeagueData()->Map.ValueAt(0));
         model->Load(FindModel(diorama) ? diorama : "Prop/arena_meadow");
         model->Play("Idle");
         Frame();
@@ -75,12 +75,14 @@ void BuildHomeMenu(Layout page) {
     BuildMailButton(right);
     BuildInvitationButton(right);
     BuildAdsButton(right);
+    BuildQuestButtons(left);
+    BuildRankButton(left);
     BuildBattleTutorialButton(left);
 
     const Layout modes = page.Row("Modes").Height(140);
-    modes.Box("Adventure").Flex();
+    BuildAdventureButton(modes.Box("AdventureButton").Flex());
     BuildBattlePanel(modes.Box("Battle").Width(330));
-    modes.Box("Challenge").Flex();
+    BuildChallengeButton(modes.Box("ChallengeButton").Flex());
 
     BuildChestSlots(page.Box("ChestSlots").Height(200));
 }

@@ -1,0 +1,82 @@
+#include "lobby/adventure/stages.h"
+
+#include "frame/global.h"
+#include "frame/gui_mgr.h"
+#include "frame/helpers.h"
+#include "frame/scene_mgr.h"
+#include "gamedata/rows.h"
+#include "session/session_mgr.h"
+
+namespace Vorn {
+
+void StageWidget::Setup(int64_t adventure, Ref<StageInfo> info) {
+    const DataMgr& data = *DataMgr::Instance();
+    adventureSeq = adventure;
+    stageInfo = std::move(info);
+    stageData = data.GetStageData(stageInfo->StageID);
+    stageName->SetText(Helpers::GetStr(stageData->Name, Global::STR_UI));
+    const auto enemy = data.GetUnitData(stageData->Units.ValueAt(0));
+    enemyIcon->sprite = enemy ? LoadSprite(Global::RES_UNIT_ICON + enemy->Icon) : nullptr;
+    for (int index = 0; index < std::ssize(stars); ++index) {
+        stars[index]->SetSprite(index < stageInfo->FlagRecord ? "UI/icon/ico_star" : "UI/icon/ico_star_off");
+    }
+
+    const bool rewardable = stageInfo->FlagRecord > 0 && !stageInfo->StageReward;
+    chestButton->Setup(stageData->RewardIds.empty() ? nullptr : FirstReward(stageData->RewardIds[0]), rewardable,
+                       rewardable);
+    chestButton->SetClaimed(stageInfo->StageReward);
+
+    const bool playable = stageInfo->FlagRecord == 0;
+    highlight->SetActive(playable);
+    stageButton->SetInteractable(playable);
+    stageButton->label->SetTerm({playable ? "LBL_AdventureStart" : "LBL_AdventureEnd"});
+}
+
+// The stage goes along, because the cell may show another by the time of the answer.
+void StageWidget::OnClickStage() {
+    SessionMgr::Instance()->UpdateUserDeck({this, [this, stage = stageData] { SendAdventureStartReq(stage); }});
+}
+
+void StageWidget::SendAdventureStartReq(const Ref<StageData>& stage) {
+    SessionMgr::Instance()->SendReq(this, AdventureStartReq{stage->Id}, [stage] {
+        BattleSession& battle = SessionMgr::Instance()->battleSession;
+        battle.SetBattleType(BattleType::Stage, false);
+        battle.SetStageBattle(stage);
+        SceneMgr::Instance()->ChangeScene("Loading");
+    });
+}
+
+void StageWidget::OnClickReward() {
+    const AdventureRewardReq request{AdventureRewardReq::AdventureRewardType::Main, stageInfo->StageID, adventureSeq};
+    SessionMgr::Instance()->SendReq(this, request,
+                                    [](const AdventureRewardRes& res) { GuiMgr::ShowReward(res.RewardInfo); });
+}
+
+void StageList::Load(const Ref<AdventureInfo>& adventure) {
+    const DataMgr& data = *DataMgr::Instance();
+    adventureInfo = adventure;
+    stageInfoList = RowsWhere(adventure->StageInfo,
+                              [&](const StageInfo& stage) { return data.GetStageData(stage.StageID) != nullptr; });
+    std::ranges::reverse(stageInfoList);
+    titleTxt->SetText(Helpers::GetStr(data.GetStageData(stageInfoList.ValueAt(0)->StageID)->GroupName, Global::STR_UI));
+}
+
+void StageList::Setup(const Ref<AdventureInfo>& adventure) {
+    Load(adventure);
+    scroller->SetSource(this);
+}
+
+void StageList::OnRefresh() {
+    const auto fresh = adventureInfo ? SessionMgr::Instance()->GetAdventureInfo(adventureInfo->Seq) : nullptr;
+    if (!fresh) return;
+    Load(fresh);
+    scroller->ReloadInPlace();
+}
+
+CellView& StageList::GetCellView(RecyclingList& list, int dataIndex) {
+    auto& cell = list.GetCell<StageWidget>(stageCellViewTemplate);
+    cell.Setup(adventureInfo->Seq, stageInfoList.ValueAt(dataIndex));
+    return cell;
+}
+
+}  // namespace Vorn

@@ -1,0 +1,144 @@
+#include "lobby/challenge/challenge_panel.h"
+
+#include "engine/audio/audio.h"
+#include "frame/gui_mgr.h"
+#include "frame/helpers.h"
+#include "frame/scene_mgr.h"
+#include "gamedata/record_helpers.h"
+#include "gamedata/rows.h"
+#include "lobby/quests/quest_widget.h"
+#include "session/session_mgr.h"
+
+namespace Vorn {
+namespace {
+
+using Status = ChallengeInfo::ChallengeStatus;
+using Milestone = ChallengeRewardInfo::ChallengeRewardStatus;
+using Claim = ChallengeRewardReq::ChallengeRewardType;
+
+Ref<ChallengeInfo> CurrentChallenge() {
+    return SessionMgr::Instance()->GetChallengeInfo();
+}
+
+void SenChallengeRewardReq(Component* sender, Claim type, int index, Handle<Object> origin) {
+    const auto challenge = CurrentChallenge();
+    if (!challenge) return;
+    SessionMgr::Instance()->SendReq(sender, ChallengeRewardReq{type, challenge->Seq, index},
+                                    [origin](const ChallengeRewardRes& res) {
+                                        GuiMgr::ShowReward(res.RewardInfo, origin);
+                                        GuiMgr::HideElement("ChallengeWindow");
+                                    });
+}
+
+}  // namespace
+
+void ChallengeButton::OnRefresh() {
+    CheckLevel(SessionMgr::Instance()->IsChallengePossible(), DataMgr::Instance()->Constants()->ChallengeLimitLevel);
+    const auto challenge = CurrentChallenge();
+    Show(possible && challenge && challenge->Status != Status::Finished);
+}
+
+// A player who may not enter yet can still press it, and is told why.
+void ChallengeButton::Show(bool open) {
+    ShowOpen(open, SessionMgr::Instance()->HasChallengeReward());
+    needUpdate = possible && !open;
+    coolTimeTxt->GetObject().SetActive(needUpdate);
+    button->SetInteractable(!needUpdate);
+}
+
+void ChallengeButton::OnFrame(float) {
+    const auto challenge = needUpdate ? CurrentChallenge() : nullptr;
+    if (!challenge) return;
+    challenge->EndLeftTime > 0 ? coolTimeTxt->SetText(Helpers::GetTimeString(challenge->EndLeftTime)) : Show(true);
+}
+
+void ChallengeRewardWidget::Setup(int idx, int number, int rewardId, bool qualified, bool claimable) {
+    index = idx;
+    rewardable = claimable;
+    numberToggle->SetActive(qualified);
+    numberTmt->SetNumber(number);
+    ShowClaimState(*button, rewardable, !qualified);
+    const auto reward = FirstReward(rewardId);
+    rewardIcon->sprite = reward ? RewardIcon(reward) : nullptr;
+    rewardIcon->grey = qualified && !rewardable;
+    button->SetData(reward);
+}
+
+void ChallengeRewardWidget::OnClick() {
+    if (rewardable) SenChallengeRewardReq(this, Claim::Sub, index, rewardIcon->GetObject());
+}
+
+void ChallengeStagePanel::Setup(const ChallengeInfo& info, bool completed) {
+    rewardable = completed;
+    challengeChestButton->Setup(FirstReward(info.CurRewardId), rewardable,
+                                rewardable && !ChallengePanel::HasRewardable());
+    SetTone(*challengeStageBtn, rewardable ? Tone::Muted : Tone::Pay);
+    challengeStageBtn->label->SetTerm({rewardable ? "LBL_ChallengeEnd" : "LBL_ChallengeStart"});
+}
+
+void ChallengeStagePanel::OnClickChest() {
+    if (ChallengePanel::HasRewardable()) return Toast("LBL_ChallengeRewardFirst");
+    if (CurrentChallenge()->Step != 0) SenChallengeRewardReq(this, Claim::Main, 0, nullptr);
+}
+
+void ChallengeStagePanel::OnClickStage() {
+    if (rewardable) return Toast("LBL_ChallengeStageRewardFirst");
+    if (CurrentChallenge()->Step == 0) return;
+    SessionMgr::Instance()->UpdateUserDeck({this, &ChallengeStagePanel::SendChallengeStartReq});
+    World::Get<Audio>().Play(battleStartSfx);
+}
+
+void ChallengeStagePanel::SendChallengeStartReq() {
+    SessionMgr::Instance()->SendReq(this, ChallengeStartReq{CurrentChallenge()->Seq}, [](const ChallengeStartRes& res) {
+        BattleSession& battle = SessionMgr::Instance()->battleSession;
+        battle.SetBattleType(BattleType::Challenge, false);
+        battle.SetCompetitiveBattle(res.Enemy, true);
+        SceneMgr::Instance()->ChangeScene("Loading");
+    });
+}
+
+void ChallengeCompletePanel::Setup(const Ref<Resource>& res, int flags, bool claimable) {
+    rewardable = claimable;
+    resourceWidget->Setup(res);
+    flagAmountTmt->SetText(Helpers::AmountStr(flags));
+    const Resource total{res->Type, res->Id, TruncateToInt(static_cast<double>(res->Amount) * flags)};
+    rewardTmt->SetText(Helpers::PriceToSell(total, true, false));
+}
+
+void ChallengeCompletePanel::OnClick() {
+    if (!rewardable) return GuiMgr::Instance()->NotifyText("먼저 상자를 열고 보상을 받으세요.");
+    SenChallengeRewardReq(this, Claim::Main, 0, rewardButton->GetObject());
+}
+
+bool ChallengePanel::HasRewardable() {
+    const auto challenge = CurrentChallenge();
+    return challenge->Status == Status::Completed &&
+           FindRow(challenge->SubReward, &ChallengeRewardInfo::Status, Milestone::Unlocked);
+}
+
+void ChallengePanel::SetContent() {
+    const auto challenge = CurrentChallenge();
+    const auto row = challenge ? DataMgr::Instance()->GetChallengeData(challenge->ChallengeId) : nullptr;
+    const int maxWins = challenge ? DataMgr::Instance()->Constants()->ChallengeMaxCount : 0;
+    progressBar->Set(static_cast<float>(challenge->CurWinCount), static_cast<float>(maxWins));
+    challengeVictoryTmt->SetNumber(challenge->CurWinCount);
+
+    for (int index = 0; index < std::ssize(rewardWidgets); ++index) {
+        const auto milestone = row->Rewards.ValueAt(index);
+        const Milestone status = challenge->SubReward.ValueAt(index)->Status;
+        const bool claimable = status == Milestone::Unlocked;
+        rewardWidgets[index]->GetObject().SetActive(milestone != nullptr);
+        rewardWidgets[index]->Setup(index, milestone->WinCount, milestone->RewardId,
+                                    claimable || status == Milestone::Opened, claimable);
+    }
+    if (challenge) stagePanel->Setup(*challenge, challenge->Status == Status::Completed);
+}
+
+void ChallengePanel::OnFrame(float) {
+    if (const auto challenge = CurrentChallenge()) {
+        challengeLeftTimeTxt->SetText(Helpers::GetStr("LBL_ChallengeLeftTime") +
+                                      Helpers::GetTimeString(challenge->EndLeftTime));
+    }
+}
+
+}  // namespace Vorn

@@ -1,0 +1,60 @@
+#include "lobby/ranks/season.h"
+
+#include "frame/extensions.h"
+#include "frame/gui_mgr.h"
+#include "frame/helpers.h"
+#include "session/session_mgr.h"
+
+namespace Vorn {
+
+void RankMark::Show(int rank, std::string_view prefix) const {
+    constexpr int MEDALS = 3;
+    rankingIcon->SetSprite(rank >= 1 && rank <= MEDALS ? fmt::format("UI/icon/rank_{}", rank) : "UI/icon/rank_other");
+    rankingTmt->GetObject().SetActive(rank > MEDALS);
+    rankingTmt->SetText(fmt::format("{}{}", prefix, rank));
+}
+
+void RankSeasonPanel::Setup() {
+    seasonLeftLbl->SetActive(currentSeason);
+    seasonLeftTxt->GetObject().SetActive(currentSeason);
+    prevSeasonLbl->SetActive(!currentSeason);
+    ShowTimeLeft();
+}
+
+void RankSeasonPanel::SetGlobal(bool global) {
+    currentSeason = global;
+    Setup();
+}
+
+void RankSeasonPanel::ShowTimeLeft() {
+    const auto& season = SessionMgr::Instance()->SeasonInfo;
+    const bool scheduled = season && season->LeftTime >= 0;
+    seasonLeftTxt->SetText(scheduled ? Helpers::GetTimeString(season->LeftTime) : Helpers::GetStr("LBL_NoSchedule"));
+}
+
+void RankSeasonPanel::OnClick() {
+    const auto season = SessionMgr::Instance()->SeasonInfo;
+    if (!season) return;
+    GuiMgr::ShowElement<SeasonRewardDialog>("SeasonRewardDialog")
+        ->Setup(currentSeason, currentSeason ? season->GlobalRewardGroupId : season->LocalRewardGroupId);
+}
+
+void SeasonRewardCellView::Setup(const Ref<SeasonRewardData>& row) {
+    GetObject().SetActive(row != nullptr);
+    place.Show(row->Rank, "~");
+    for (int index = 0; index < std::ssize(resourceWidgets); ++index) {
+        const auto reward = row->Rewards.ValueAt(index);
+        resourceWidgets[index]->GetObject().SetActive(reward->Type != ResourceType::Invalid);
+        resourceWidgets[index]->Setup(reward);
+    }
+}
+
+void SeasonRewardDialog::Setup(bool global, int group) {
+    using Type = SeasonRewardData::SeasonRewardType;
+    const auto rows = DataMgr::Instance()->GetSeasonRewardData(global ? Type::Global : Type::Local, group);
+    for (int index = 0; index < std::ssize(seasonRewardCellViews); ++index) {
+        seasonRewardCellViews[index]->Setup(Extensions::At(rows, index));
+    }
+}
+
+}  // namespace Vorn
