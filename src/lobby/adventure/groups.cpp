@@ -120,13 +120,16 @@ void StageWindow::ShowGroups(bool instant) {
 }
 
 void AdventureFrame::OnCreated() {
+    GetObject().Get<Screen>()->showStarted.Add(this, [this] { StartRoutine(this, ReturnToAdventures()); });
+}
+
+Routine AdventureFrame::ReturnToAdventures() {
     constexpr float SHOW_TIME = 2;
-    Screen* element = GetObject().Get<Screen>();
-    const auto leave = [element] {
-        element->Hide();
-        GuiMgr::ShowElement("StageWindow");
-    };
-    element->showStarted.Add(this, [this, leave] { Delay(this, SHOW_TIME, leave); });
+    co_await Seconds{SHOW_TIME};
+    GetObject().Get<Screen>()->Hide();
+    // The window would cover a chest that the exploration has found.
+    while (GuiMgr::IsShown("ChestWindow")) co_await NextFrame{};
+    GuiMgr::ShowElement("StageWindow");
 }
 
 }  // namespace Vorn

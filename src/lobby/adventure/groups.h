@@ -38,7 +38,7 @@ private:
 // One adventure. Its stages are played while it is Locked; once all are won it can be explored, again and again.
 class GroupWidget : public CellView {
 public:
-    static constexpr float HEIGHT = 290;
+    static constexpr float HEIGHT = 314;
 
     Handle<Image> picture;
     Handle<Label> stageName;
@@ -94,6 +94,7 @@ private:
 class AdventureFrame : public Component {
 private:
     void OnCreated() override;
+    Routine ReturnToAdventures();
 };
 
 }  // namespace Vorn

@@ -50,6 +50,9 @@ Piece<PrizeChestButton> PrizeChestButton::Build(Layout parent, std::string name,
     chest.chestIcon = root.Image("chestIcon").Fill({0, fontSize, 0, 0});
     chest.chaestName = root.Text("chaestName", Theme::Outlined(fontSize)).AlongBottom(fontSize * 1.35f);
     chest.tick = root.Icon("ico_check", 56).Pin(Anchor::CENTER, {0, 8}).Hidden();
+    const auto badge = root.Badge().Pin(Anchor::TOP_RIGHT, {-18, -18});
+    badge->SetChar('!');
+    chest.badge = badge;
     return {root, chest};
 }
 
@@ -58,6 +61,7 @@ void PrizeChestButton::Setup(const Ref<Resource>& chest, bool rewardable, bool p
     GetObject().Get<Pulse>()->SetEnabled(pulses);
     button->SetInteractable(rewardable);
     glow->SetActive(rewardable);
+    badge->SetActive(pulses);
     chestIcon->sprite = RewardIcon(chest);
     const auto row = chest->Type == ResourceType::Treasure ? DataMgr::Instance()->GetTreasureData(chest->Id) : nullptr;
     chaestName->SetText(row ? Helpers::GetStr(row->Name, Global::STR_UI) : Helpers::AmountStr(chest->Amount));

@@ -44,6 +44,7 @@ public:
 
 private:
     Handle<Object> glow;
+    Handle<Object> badge;
     Handle<Object> tick;
     Handle<Image> chestIcon;
     Handle<Label> chaestName;

@@ -38,7 +38,7 @@ ChallengeStagePanel& BuildStagePanel(Layout window) {
     panel.challengeChestButton = PrizeChestButton::Build(row, "challengeChestButton", 26).Size(230);
     panel.challengeChestButton->button->onClick.Add(&panel, &ChallengeStagePanel::OnClickChest);
     const Layout column = row.Column("Start", 18).Width(0).Flex();
-    column.Paragraph(Term{"LBL_ChallengeGoal"});
+    panel.goalTxt = column.Paragraph(Term{"LBL_ChallengeGoal"});
     panel.challengeStageBtn = column.Button("challengeStageBtn", Term{"LBL_ChallengeStart"}, Tone::Pay)
                                   .Height(108)
                                   .OnClick(panel, &ChallengeStagePanel::OnClickStage);

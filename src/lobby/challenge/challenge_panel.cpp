@@ -72,6 +72,7 @@ void ChallengeStagePanel::Setup(const ChallengeInfo& info, bool completed) {
     rewardable = completed;
     challengeChestButton->Setup(FirstReward(info.CurRewardId), rewardable,
                                 rewardable && !ChallengePanel::HasRewardable());
+    goalTxt->SetTerm({rewardable ? "LBL_ChallengeWon" : "LBL_ChallengeGoal"});
     SetTone(*challengeStageBtn, rewardable ? Tone::Muted : Tone::Pay);
     challengeStageBtn->label->SetTerm({rewardable ? "LBL_ChallengeEnd" : "LBL_ChallengeStart"});
 }

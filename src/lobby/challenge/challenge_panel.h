@@ -40,6 +40,7 @@ class ChallengeStagePanel : public Component {
 public:
     Handle<Button> challengeStageBtn;
     Handle<PrizeChestButton> challengeChestButton;
+    Handle<Label> goalTxt;
     std::string battleStartSfx;
 
     void Setup(const ChallengeInfo& info, bool completed);

@@ -17,15 +17,14 @@ void BuildQuestCell(Layout ui) {
     widget.highlight = row.Panel("Highlight", Surface::Highlight).Fill();
     widget.icon = row.Image("Icon").Size(88);
     const Layout middle = row.Column("Goal", 4).Width(0).Flex();
-    widget.goalText = middle.Text("goalText", Theme::Outlined(26)).Wrap().Align(Anchor::LEFT).Height(58);
+    widget.goalText = middle.Text("goalText", Theme::Outlined(26)).Wrap().Align(Anchor::LEFT).Height(52);
     widget.progressBar = middle.Bar("progressBar", Theme::GREEN, true);
     widget.rewardButton = RewardButton::Build(row).Size(156, 88);
     widget.rewardButton->button->onClick.Add(&cell, &Cell::OnRewardButtonClicked);
 }
 
 template <class List, class Cell>
-List& BuildQuestList(Layout window, const char* name, const char* cellName) {
-    const auto well = window.Panel(name, Surface::Inset).Flex();
+List& BuildQuestList(Layout well, const char* cellName) {
     auto& list = well.Add<List>();
     list.scroller = well.List("scroller").Fill(Edges::All(12));
     list.cellViewTemplate = {cellName, BuildQuestCell<Cell>};
@@ -47,12 +46,13 @@ MissionPanel& BuildMissionPanel(Layout window) {
 }
 
 void BuildMissionWindow(Layout ui) {
-    const auto window = ui.Window("MissionWindow", Term{"LBL_Missions"}, {.tall = true});
+    const auto window = ui.Window("MissionWindow", Term{"LBL_Missions"});
     auto& missions = window.Add<MissionWindow>();
     missions.element = window;
     MissionPanel& panel = BuildMissionPanel(window);
-    missions.missionList = panel.missionList =
-        BuildQuestList<MissionList, MissionCellView>(window, "MissionList", "MissionCellView");
+    constexpr float LIST_HEIGHT = MissionInfo::QUEST_COUNT * (QuestWidget::HEIGHT + 10) + 16;
+    const Layout well = window.Panel("MissionList", Surface::Inset).Height(LIST_HEIGHT);
+    missions.missionList = panel.missionList = BuildQuestList<MissionList, MissionCellView>(well, "MissionCellView");
 
     const auto button = window.Button("ReplaceButton", Tone::Special).Width(420);
     button.Icon("ico_advert", 56);
@@ -65,8 +65,8 @@ void BuildAchievementWindow(Layout ui) {
     const auto window = ui.Window("AchievementWindow", Term{"LBL_Achievements"}, {.tall = true});
     auto& achievements = window.Add<AchievementWindow>();
     achievements.element = window;
-    achievements.achievementList =
-        BuildQuestList<AchievementList, AchievementCellView>(window, "AchievementList", "AchievementCellView");
+    const Layout well = window.Panel("AchievementList", Surface::Inset).Flex();
+    achievements.achievementList = BuildQuestList<AchievementList, AchievementCellView>(well, "AchievementCellView");
 }
 
 }  // namespace

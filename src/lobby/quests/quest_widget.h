@@ -8,7 +8,7 @@ namespace Vorn {
 // One quest: its picture, its goal, how far the player is, and the button that claims its reward.
 class QuestWidget : public Component {
 public:
-    static constexpr float HEIGHT = 138;
+    static constexpr float HEIGHT = 126;
 
     Handle<Image> icon;
     Handle<Label> goalText;
