@@ -67,7 +67,7 @@ void RewardWidget::Setup(const Ref<Resource>& res) {
 }
 
 Piece<RewardButton> RewardButton::Build(Layout parent, std::string name) {
-    const auto face = parent.PriceButton(std::move(name), Term{"LBL_Reward"}, Tone::Neutral);
+    const auto face = parent.PriceButton(std::move(name), Term{"LBL_Reward"}, Tone::Muted);
     auto& widget = face.Add<RewardButton>();
     widget.button = face;
     widget.buttonTarget = face->face->Get<Image>();

@@ -33,7 +33,7 @@ public:
     Handle<Button> button;
 
     void Activate() { Show(Tone::Confirm, "LBL_Reward"); }
-    void Deactivate() { Show(Tone::Neutral, "LBL_Reward"); }
+    void Deactivate() { Show(Tone::Muted, "LBL_Reward"); }
     void Disable() { Show(Tone::Muted, "LBL_Complete"); }
     void SetData(const Ref<Resource>& res);
 
