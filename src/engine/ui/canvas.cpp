@@ -19,6 +19,11 @@ void EachGraphic(const Object& object, Visitor visit) {
     }
 }
 
+const Canvas& RootOf(const Canvas& canvas) {
+    const Canvas* above = canvas.GetObject().Parent()->GetInParents<Canvas>();
+    return above ? RootOf(*above) : canvas;
+}
+
 bool HidesWindow(const Canvases::Item& item) {
     const Rect inner = Edges::All(0.5f).Shrink(WindowRect());
     const Rect covered = item.object->WorldRect().Intersection(item.clip);
@@ -107,10 +112,12 @@ bool Canvases::Prepare() {
 
 void Canvases::Paint(Painter& painter) {
     const Mask* shape = nullptr;
+    const Canvas* canvas = nullptr;
+    float restingScale = 1;
     for (const Item& item : prepared) {
         if (item.alpha <= 0 || item.clip.IsEmpty()) continue;
         EachGraphic(*item.object, [&](Graphic& graphic) {
-            const float restingScale = item.canvas->PixelsPerUnit();
+            if (item.canvas != std::exchange(canvas, item.canvas)) restingScale = RootOf(*canvas).PixelsPerUnit();
             if (item.shape && item.shape != std::exchange(shape, item.shape)) {
                 painter.state = {shape->GetObject().WorldMatrix(), WindowRect(), 1, restingScale};
                 painter.SetMask(shape->sprite, shape->GetObject().LocalRect());
