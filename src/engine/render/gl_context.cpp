@@ -3,10 +3,26 @@
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/gl.h"
 
 namespace Vorn {
+namespace {
+
+// A software rasteriser allocates and frees several megabytes in every frame. Were they handed back to the system, each
+// page would have to be faulted in again.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 24 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 2 * MEGABYTE);
+#endif
+}
+
+}  // namespace
 
 GlContext::GlContext() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -36,6 +52,7 @@ void GlContext::Open(const std::string& title, Vec2 size, int samples, uint32_t 
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
                               RoundToInt(size.y), SDL_WINDOW_OPENGL | flags);
     if (window) context = SDL_GL_CreateContext(window);
+    if (context && IsSoftware()) KeepFreedMemory();
     if (context) return;
 
     const std::string reason = SDL_GetError();

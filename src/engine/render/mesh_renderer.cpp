@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/model.h"
 
 namespace Vorn {
@@ -36,6 +37,7 @@ constexpr const char* VERTEX_SHADER = R"(
 constexpr const char* FRAGMENT_SHADER = "in vec4 color; out vec4 result; void main() { result = color; }";
 
 constexpr float SHADOW_HEIGHT = 0.03f;
+constexpr size_t TRIANGLES_A_HANDOVER = 16000;
 
 // A disc of radius 1 that is darkest in the middle.
 Mesh MakeShadow() {
@@ -60,7 +62,10 @@ void Fill(GLenum kind, GLuint buffer, const std::vector<T>& items, GLenum usage)
 
 }  // namespace
 
-MeshRenderer::MeshRenderer() : program(Gl::MakeProgram(VERTEX_SHADER, FRAGMENT_SHADER)), shadow(MakeShadow()) {}
+MeshRenderer::MeshRenderer()
+    : program(Gl::MakeProgram(VERTEX_SHADER, FRAGMENT_SHADER)),
+      shadow(MakeShadow()),
+      software(GlContext::IsSoftware()) {}
 
 void MeshRenderer::Draw(const Camera& camera, const Gl::Target& target, const Rect& area, const Rect& clip,
                         float opacity) {
@@ -84,6 +89,7 @@ void MeshRenderer::Draw(const Camera& camera, const Gl::Target& target, const Re
     glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0].x);
     glUniform3fv(glGetUniformLocation(program, "towardsLight"), 1, &towardsLight.x);
     for (const Pass pass : {SOLID, SHADOW, FADING}) DrawPass(pass);
+    HandOver();
 }
 
 void MeshRenderer::Collect(const Model& model, float opacity) {
@@ -147,8 +153,16 @@ void MeshRenderer::DrawPass(Pass pass) {
         Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(instances.size()));
+        waitingTriangles += instances.size() * batch.indexCount / 3;
+        if (waitingTriangles >= TRIANGLES_A_HANDOVER) HandOver();
         instances.clear();
     }
+}
+
+// A software rasteriser sets triangles up on this thread, and its own threads are idle until they are given them.
+void MeshRenderer::HandOver() {
+    if (software) glFlush();
+    waitingTriangles = 0;
 }
 
 }  // namespace Vorn

@@ -37,11 +37,14 @@ private:
     void Add(const Mesh& mesh, Pass pass, const Mat4& matrix, Instance instance);
     Batch Upload(const Mesh& mesh) const;
     void DrawPass(Pass pass);
+    void HandOver();
 
     GLuint program;
     GLuint instanceBuffer = Gl::MakeBuffer();
     Mesh shadow;
     std::vector<Batch> batches;
+    bool software;
+    size_t waitingTriangles = 0;
 };
 
 }  // namespace Vorn

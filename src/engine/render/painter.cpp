@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/effect.h"
@@ -18,6 +19,9 @@ constexpr float SCALE_STEPS = 3;
 constexpr float LARGEST_PICTURE = 2600;
 constexpr int LARGEST_GLYPH = 400;
 constexpr uint64_t GLYPH_KEY = uint64_t{1} << 63;
+constexpr uint64_t FITTED_KEY = uint64_t{1} << 62;
+// In pixels. Below this, a change of state costs more than leaving out the filter saves.
+constexpr float SMALLEST_FITTED_AREA = 6000;
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
     return {rect.Min(), {rect.Max().x, rect.y}, rect.Max(), {rect.x, rect.Max().y}};
@@ -40,11 +44,49 @@ const Atlas::Region& GlyphRegion(Atlas& atlas, char32_t character, int pixelSize
     return atlas.Add(key, glyph.pixels, glyph.topLeft);
 }
 
+const Atlas::Region& PictureRegion(Gpu& gpu, uint64_t key, const Picture& picture, float scale) {
+    if (const auto* region = gpu.atlas.Find(key)) return *region;
+    // A portrait is rendered on the spot, with the same batch.
+    gpu.quads.Flush();
+    return gpu.atlas.Add(key, picture.rasterise(scale));
+}
+
+bool WithinRounding(Vec2 a, Vec2 b) {
+    constexpr float PIXELS = 1.5f;
+    return std::abs(a.x - b.x) < PIXELS && std::abs(a.y - b.y) < PIXELS;
+}
+
+struct Fitted {
+    Atlas::Region region;
+    Rect rect;  // Moved onto whole pixels.
+};
+
+// A picture with a texel for each pixel needs no filter, which is sharper and much quicker in software. A picture is
+// fitted to one size only, the first that it is drawn upright at.
+std::optional<Fitted> Fit(Gpu& gpu, const Painter::State& state, const Picture& picture, const Rect& rect) {
+    const Mat4& transform = state.transform;
+    const Vec2 zoom{transform[0].x, transform[1].y};
+    const Vec2 pixels = rect.Size() * zoom;
+    const float scale = pixels.x / picture.size.x;
+    const bool upright = transform[0].y == 0 && transform[1].x == 0 && scale > 0;
+    const bool worthIt = pixels.x * pixels.y >= SMALLEST_FITTED_AREA && std::max(pixels.x, pixels.y) <= LARGEST_PICTURE;
+    if (!picture.scalable || !upright || !worthIt || !WithinRounding(picture.size * scale, pixels)) return {};
+
+    const auto canvasScale = static_cast<uint64_t>(RoundToInt(state.restingScale * 1024) & 0xFFFF);
+    const Atlas::Region& region =
+        PictureRegion(gpu, FITTED_KEY | uint64_t{picture.id} << 16 | canvasScale, picture, scale);
+    if (!WithinRounding(region.size, pixels)) return {};
+    const Vec2 origin{transform[3]};
+    const Vec2 corner = glm::round(origin + rect.Center() * zoom - region.size / 2.0f) - origin;
+    return Fitted{region, Rect::FromCorners(corner / zoom, (corner + region.size) / zoom)};
+}
+
 }  // namespace
 
 struct Painter::Source {
     Atlas::Region region;
     Shader shader = Shader::Textured;
+    bool filtered = true;
 };
 
 struct Painter::GlyphPass {
@@ -67,10 +109,7 @@ Painter::Source Painter::SourceOf(const Picture& picture, float pixelsPerUnit) {
     const float scale = picture.scalable ? state.restingScale * std::exp2(static_cast<float>(step) / SCALE_STEPS) : 1;
 
     const uint64_t key = uint64_t{picture.id} << 16 | static_cast<uint64_t>(CeilToInt(scale * longest) & 0xFFFF);
-    if (const auto* region = gpu.atlas.Find(key)) return {*region};
-    // A portrait is rendered on the spot, with the same batch.
-    gpu.quads.Flush();
-    return {gpu.atlas.Add(key, picture.rasterise(scale))};
+    return {PictureRegion(gpu, key, picture, scale)};
 }
 
 Painter::Source Painter::SourceFor(const Picture& picture, const Rect& rect) {
@@ -93,7 +132,8 @@ void Painter::AddQuad(const Source& source, const std::array<Vec2, 4>& corners, 
             ToRgba({colors[i].r * alpha, colors[i].g * alpha, colors[i].b * alpha, state.additive ? 0 : alpha})};
     }
     const Shader shader = state.grey && source.shader == Shader::Textured ? Shader::Grey : source.shader;
-    gpu.quads.Add({shader, source.region.texture, state.clip, blend || shader == Shader::Mask, state.masked}, vertices);
+    blend |= shader == Shader::Mask;
+    gpu.quads.Add({shader, source.region.texture, state.clip, blend, state.masked, source.filtered}, vertices);
 }
 
 void Painter::AddRect(const Source& source, const Rect& rect, const Rect& part, Color color) {
@@ -106,7 +146,10 @@ void Painter::Gradient(const Rect& rect, Color bottom, Color top) {
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color, const Rect& part) {
-    if (sprite) AddRect(SourceFor(*sprite, rect), PartOf(rect, part), part, color);
+    if (!sprite) return;
+    if (const auto fitted = Fit(gpu, state, *sprite, rect))
+        return AddRect({.region = fitted->region, .filtered = false}, PartOf(fitted->rect, part), part, color);
+    AddRect(SourceFor(*sprite, rect), PartOf(rect, part), part, color);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color) {

@@ -25,12 +25,23 @@ GLuint MakeProgram(const char* body) {
     return Gl::MakeProgram(VERTEX_SHADER, source.c_str());
 }
 
+// Where the textured shader reads plain white.
+constexpr Vec2 WHITE_UV{-1};
+// In pixels. Up to here a needless texture look-up costs less than a change of state.
+constexpr float SMALL_AREA = 4096;
+
+float AreaOf(const std::array<QuadBatch::Vertex, 4>& corners) {
+    const Vec2 a = corners[2].position - corners[0].position;
+    const Vec2 b = corners[3].position - corners[1].position;
+    return std::abs(a.x * b.y - a.y * b.x) / 2;
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch()
     : programs{
           MakeProgram("result = color;"),
-          MakeProgram("result = texture(picture, uv) * color;"),
+          MakeProgram("result = max(texture(picture, uv), float(uv.x < -0.5)) * color;"),
           MakeProgram(
               "vec4 c = texture(picture, uv) * color; result = vec4(vec3(dot(c.rgb, vec3(0.3, 0.55, 0.11))), c.a);"),
           MakeProgram("if (texture(picture, uv).a < 0.5) discard; result = vec4(0.0);"),
@@ -40,14 +51,25 @@ QuadBatch::QuadBatch()
     Gl::Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+
+    glGenSamplers(1, &unfilteredSampler);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(unfilteredSampler, filter, GL_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(unfilteredSampler, axis, GL_CLAMP_TO_EDGE);
 }
 
 void QuadBatch::Add(const State& quadState, const std::array<Vertex, 4>& corners) {
-    if (quadState != state) Flush();
-    state = quadState;
+    const bool joinsPictures = quadState.shader == Shader::Flat && !vertices.empty() && AreaOf(corners) <= SMALL_AREA &&
+                               state == State{Shader::Textured, state.texture, quadState.clip, true, quadState.masked};
+    if (!joinsPictures && quadState != state) {
+        Flush();
+        state = quadState;
+    }
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
         Vertex& vertex = vertices.emplace_back(corners[corner]);
         vertex.position = vertex.position * 2.0f / target.size - 1.0f;
+        if (joinsPictures) vertex.uv = WHITE_UV;
     }
 }
 
@@ -58,6 +80,7 @@ void QuadBatch::ApplyState() const {
     Gl::SetScissor(state.clip);
     glUseProgram(programs[static_cast<size_t>(state.shader)]);
     glBindTexture(GL_TEXTURE_2D, state.texture);
+    glBindSampler(0, state.filtered ? 0 : unfilteredSampler);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     enable(GL_BLEND, state.blend);

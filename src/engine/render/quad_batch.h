@@ -25,6 +25,7 @@ public:
         Rect clip;
         bool blend = true;
         bool masked = false;  // Drawn only where the last mask was.
+        bool filtered = true;
 
         bool operator==(const State&) const = default;
     };
@@ -45,6 +46,7 @@ private:
     std::array<GLuint, 4> programs;
     GLuint vertexArray = Gl::MakeVertexArray();
     GLuint buffer = Gl::MakeBuffer();
+    GLuint unfilteredSampler = 0;
     State state;
     std::vector<Vertex> vertices;
 };

@@ -25,6 +25,18 @@ TEST_F(PainterTest, APictureIsUprightAndSharpWhenEnlarged) {
     EXPECT_EQ(RgbAt(frame, 80, 10), 0U);
 }
 
+TEST_F(PainterTest, ALargePictureLiesOnWholePixelsAndStillDrawsAtOtherSizes) {
+    const Pixels between = Frame([&](Painter& painter) { painter.Draw(tile, {4.6f, 0, 90, 90}); });
+    EXPECT_EQ(RgbAt(between, 4, 80), 0U);
+    EXPECT_EQ(RgbAt(between, 34, 80), 0xFF0000U);
+    EXPECT_EQ(RgbAt(between, 35, 80), 0x0000FFU);
+
+    const Pixels smaller = Frame([&](Painter& painter) { painter.Draw(tile, {0, 0, 81, 81}); });
+    EXPECT_EQ(RgbAt(smaller, 24, 70), 0xFF0000U);
+    EXPECT_EQ(RgbAt(smaller, 30, 70), 0x0000FFU);
+    EXPECT_EQ(RgbAt(smaller, 24, 85), 0U);
+}
+
 TEST_F(PainterTest, ASlicedBorderKeepsItsSizeUntilThereIsNoRoom) {
     const Pixels frame = Frame([&](Painter& painter) {
         painter.DrawSliced(tile, {0, 50, 100, 50});
