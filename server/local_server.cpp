@@ -9,9 +9,10 @@
 namespace Vorn::Server {
 namespace {
 
-Conversation Converse(Game& game, Carrier carrier) {
-    return [session = Session(game), carrier](std::span<const uint8_t> message) mutable {
-        BaseRes reply = session.Respond(*Decode<BaseReq>(message));
+Conversation Converse(Game& game, const Interceptor& interceptor, Carrier carrier) {
+    return [session = Session(game), &interceptor, carrier](std::span<const uint8_t> message) mutable {
+        const auto respond = [&] { return session.Respond(*Decode<BaseReq>(message)); };
+        const BaseRes reply = interceptor ? interceptor(respond) : respond();
         return carrier == Carrier::Http ? EncodePlain(reply) : Encode(reply);
     };
 }
@@ -20,7 +21,8 @@ Conversation Converse(Game& game, Carrier carrier) {
 
 LocalServer::LocalServer(const Options& options)
     : game(std::make_unique<Game>(options)),
-      transport(std::make_unique<Transport>(options.port, [this](Carrier by) { return Converse(*game, by); })) {}
+      transport(
+          std::make_unique<Transport>(options.port, [this](Carrier by) { return Converse(*game, interceptor, by); })) {}
 
 LocalServer::~LocalServer() = default;
 
@@ -34,6 +36,10 @@ std::string LocalServer::Url() const {
 
 void LocalServer::Arrange(std::function<void(Player&)> edit) {
     transport->Call([&] { game->Arrange(std::move(edit)); });
+}
+
+void LocalServer::Intercept(Interceptor next) {
+    transport->Call([&] { interceptor = std::move(next); });
 }
 
 void LocalServer::DropConnections() {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "protocol/envelope.h"
+
 namespace Vorn::Server {
 
 class Game;
@@ -27,6 +29,10 @@ struct Options {
     std::function<double()> clock;
 };
 
+// Stands between a request and its reply, on the server's thread. The request takes effect only if it calls `respond`,
+// and throwing drops the connection.
+using Interceptor = std::function<BaseRes(const std::function<BaseRes()>& respond)>;
+
 // The server, listening on loopback and running on a thread of its own for as long as this object lives.
 class LocalServer {
 public:
@@ -41,8 +47,11 @@ public:
     // Edits every account, and each one made from now on. A client learns of it with its next reply.
     void Arrange(std::function<void(Player&)> edit);
     void DropConnections();
+    // An empty one lets the replies pass again.
+    void Intercept(Interceptor next);
 
 private:
+    Interceptor interceptor;
     std::unique_ptr<Game> game;
     std::unique_ptr<Transport> transport;
 };

@@ -27,7 +27,7 @@ private:
 
 void FailOnFaults() {
     const auto faults = std::exchange(World::Get<Logger>().faults, {});
-    if (!faults.empty()) throw Failure("A handler threw: {}", fmt::join(faults, "; "));
+    if (!faults.empty()) throw Failure("{}: {}", Driver::FAULT, fmt::join(faults, "; "));
 }
 
 }  // namespace
@@ -90,6 +90,7 @@ void Driver::Step() {
         world->Step(1.0f / FRAME_RATE);
     }
     FailOnFaults();
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Run(float seconds) {

@@ -39,6 +39,8 @@ class Driver {
 public:
     static constexpr int FRAME_RATE = 60;
     static constexpr float PATIENCE = 60;  // Seconds of game time.
+    // How the failure begins when an exception has escaped from a handler of the game.
+    static constexpr const char* FAULT = "A handler threw";
 
     explicit Driver(Options options = {});
 
@@ -63,6 +65,9 @@ public:
     void Press(Key key);
 
     void Shot(const std::filesystem::path& file);
+
+    // Lets a test break into a script, by throwing.
+    Action afterFrame;
 
 private:
     void StartServer();

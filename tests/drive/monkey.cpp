@@ -17,7 +17,14 @@ public:
     Monkey(Driver& driver, uint32_t seed) : driver(driver), chance(seed) {}
 
     void Act() {
-        driver.WaitUntil("anything to operate", [this] { return FindOperable(); });
+        driver.WaitUntil(
+            "anything to operate",
+            [this] {
+                if (FindOperable()) return true;
+                for (int frame = 0; frame < GLANCE_FRAMES; ++frame) driver.Step();
+                return false;
+            },
+            Driver::PATIENCE / (1 + GLANCE_FRAMES));
         const Vec2 control = operable[Below(operable.size())];
         switch (Below(10)) {
             case 0: driver.Press(Key::Escape); break;
@@ -30,6 +37,9 @@ public:
     }
 
 private:
+    // Looking costs far more than a frame does.
+    static constexpr int GLANCE_FRAMES = 5;
+
     size_t Below(size_t limit) { return chance() % limit; }
 
     Vec2 AnyPoint() {

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "session/session_mgr.h"
+#include "tests/drive/view.h"
+#include "tests/robust/errands.h"
+
+namespace Vorn::Drive {
+namespace {
+
+// Plays a script over a connection that breaks at one point. Request n has two: 2n, before the server has acted on it,
+// and 2n + 1, when only the reply is lost.
+class BrittleLine {
+public:
+    explicit BrittleLine(int point) : point(point) {}
+
+    // Whether the script came as far as the break.
+    bool Breaks(const std::string& script) {
+        driver.OwnServer().Intercept([this](const auto& respond) {
+            PassPoint();
+            BaseRes reply = respond();
+            PassPoint();
+            return reply;
+        });
+        driver.afterFrame = [this] {
+            if (broken) throw Interruption{};
+        };
+        try {
+            Play(driver, script);
+        } catch (const Interruption&) {
+        }
+        driver.afterFrame = nullptr;
+        return broken;
+    }
+
+    // The player is told, and one tap leads back to the login. The word may have to wait for a chest to be emptied.
+    void Reconnect() {
+        Play(driver, "wait enabled OkPopup/Plate/okButton\ntap OkPopup/Plate/okButton\nwait scene Logo\nlogin\nrun 3");
+    }
+
+private:
+    struct Interruption {};
+
+    void PassPoint() {
+        if (point-- != 0) return;
+        broken = true;
+        throw std::runtime_error("cut by a test");
+    }
+
+    int point;
+    std::atomic<bool> broken = false;
+
+public:
+    Driver driver{{.seed = 1}};
+};
+
+int64_t Uid() {
+    return SessionMgr::Instance()->AccountInfo->Uid;
+}
+
+TEST(CutConnection, AtAnyRequestOfTheFirstLoginLeadsBackToIt) {
+    for (int point = 0;; ++point) {
+        SCOPED_TRACE(point);
+        BrittleLine line{point};
+        if (!line.Breaks("login\nwait scene Arena")) return;
+        line.Reconnect();
+        Play(line.driver, "wait scene Arena");
+    }
+}
+
+class CutErrand : public testing::TestWithParam<Errand> {};
+
+TEST_P(CutErrand, AtAnyRequestKeepsTheAccount) {
+    // An ordinary run loses replies only, which is the harder case: the two sides then disagree.
+    const int stride = SoakSeed() == 0 ? 2 : 1;
+    for (int point = stride - 1;; point += stride) {
+        SCOPED_TRACE(point);
+        BrittleLine line{point};
+        Play(line.driver, GetParam().account);
+        Play(line.driver, "login\nwait scene Lobby\nwait gone DisplayWindow");
+        const int64_t uid = Uid();
+        if (!line.Breaks(GetParam().script)) return;
+        line.Reconnect();
+        EXPECT_EQ(Uid(), uid);
+        Play(line.driver, "expect scene Lobby\nexpect gone UI/OkPopup\nmonkey 1 10");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CutErrand, testing::ValuesIn(Errands().begin(), Errands().end()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Vorn::Drive
