@@ -32,8 +32,10 @@ public:
         return broken;
     }
 
-    // The player is told, and one tap leads back to the login. The word may have to wait for a chest to be emptied.
+    // The player is told, and one tap leads back to the login.
     void Reconnect() {
+        // The break may have come in the middle of a tap.
+        driver.Send(PointerEvent{PointerEvent::Phase::Up, Vec2{0}});
         Play(driver, "wait enabled OkPopup/Plate/okButton\ntap OkPopup/Plate/okButton\nwait scene Logo\nlogin\nrun 3");
     }
 
