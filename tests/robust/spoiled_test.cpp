@@ -51,6 +51,16 @@ TEST_P(Spoiled, RepliesBreakNothing) {
     RunErrand(Spoil::Replies, 10);
 }
 
+TEST(LongMessage, LeavesItsButtonWithinReach) {
+    Driver driver{{.seed = 1}};
+    driver.OwnServer().Intercept([](const auto& respond) {
+        BaseRes reply = respond();
+        reply.Result = Result{ResultCode::Success, "", std::string(5000, 'W')};
+        return reply;
+    });
+    Play(driver, "wait enabled StartButton\ntap StartButton\nwait screen UI/OkPopup\nwait enabled okButton");
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, Spoiled, testing::ValuesIn(Errands().begin(), Errands().end()),
                          testing::PrintToStringParamName());
 

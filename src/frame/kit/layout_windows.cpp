@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "frame/kit/layout.h"
 #include "frame/ui/fitters.h"
 
@@ -8,6 +9,14 @@ constexpr float TITLE_HEIGHT = 84;
 constexpr float TITLE_OVERHANG = 26;
 constexpr float TALL_WINDOW_MARGIN = 84;
 constexpr float WINDOW_PADDING = 30;
+
+// A message may come from the server. However long it is, it shrinks before it pushes the buttons off the screen.
+struct MessageLabel : Label {
+    static constexpr float MAX_HEIGHT = 560;
+
+    using Label::Label;
+    float PreferredHeight(float width) override { return std::min(Label::PreferredHeight(width), MAX_HEIGHT); }
+};
 
 Piece<Image> BuildPlate(Layout root, bool titled, WindowStyle style) {
     const float top = titled ? TITLE_HEIGHT - TITLE_OVERHANG + Theme::PADDING : WINDOW_PADDING + 10;
@@ -52,8 +61,9 @@ WindowPiece Kit::AsPopup(bool closable) const {
     auto& popup = Add<Popup>();
     const WindowPiece window = AsWindow(popup, Term{}, {.width = 620, .closable = closable});
     popup.titleLabel = window.title;
-    popup.messageLabel =
-        window.Panel("MessagePanel", Surface::Inset).AsColumn().Padding(Edges::Axes(24, 38)).Text("Message").Wrap();
+    const auto panel = window.Panel("MessagePanel", Surface::Inset).AsColumn().Padding(Edges::Axes(24, 38));
+    popup.messageLabel = panel.With<Mask>().Child("Message").Add<MessageLabel>(Theme::BODY);
+    popup.messageLabel->style.wrap = true;
     return window;
 }
 
