@@ -50,11 +50,15 @@ void Puzzle::TakeInput() {
     if (!PuzzleGrid::IsValidRowCol(source) || !PuzzleGrid::IsValidRowCol(target)) {
         return Log::Info("Invalid Source[{}, {}] Target[{}, {}]", source.row, source.col, target.row, target.col);
     }
-    if (!grid.TrySwapPanel(grid.At(source), grid.At(target))) return;
+    TrySwap(grid.At(source), grid.At(target), event);
+}
+
+void Puzzle::TrySwap(PuzzleBlock* source, PuzzleBlock* target, const SwapEvent& event) {
+    if (!host->HasMoveEnergy() || !grid.TrySwapPanel(source, target)) return;
     World::Get<Audio>().Play("swap");
-    if (!host->IsExtended() && grid.SwapPanelPossible(*grid.At(source), *grid.At(target))) {
-        puzzleResult.AddBlockSwapInputEvent(clock.CurrentFrame(), event);
-    }
+    if (!grid.SwapPanelPossible(*source, *target)) return;
+    host->UseMoveEnergy();
+    if (!host->IsExtended()) puzzleResult.AddBlockSwapInputEvent(LockstepMgr::Instance()->CurrentFrame(), event);
 }
 
 bool Puzzle::ProcessSwaps(int ms) {
@@ -92,8 +96,9 @@ void Puzzle::UpdateHint(int ms) {
     if (stableTime <= puzzleHintTime) return;
     if (!hintChain) hintChain = GetMatch(grid);
     // A tutorial frame does its own pointing, but could never be completed on a board without a move.
+    if (hintChain->IsEmpty()) return SpillBlocks();
+    if (tutorial.IsFramePlaying()) stableTime = 0;
     hintChain->SetHint(!tutorial.IsFramePlaying());
-    if (hintChain->IsEmpty()) SpillBlocks();
 }
 
 void Puzzle::SpillBlocks() {

@@ -29,6 +29,7 @@ public:
     bool IsVacant() const { return supply && grid.IsVacant(); }
     float PuzzleTime() const { return puzzleTime; }
     int BlockSeed() const { return supply ? supply->BlockSeed() : 0; }
+    bool IsBlitz() const { return host && host->IsFullEnergy(); }
     PuzzleInfo GetPuzzleInfo(float totalTime) const;
 
     PuzzleGrid& Grid() { return grid; }
@@ -38,6 +39,7 @@ public:
 
     Event<const PuzzleBlock&, int> onSpiritLaunched;  // With the deck slot that it flies to.
     Event<const PuzzleEffectInfo&> onEffect;
+    Event<bool> onWarning;  // In every step of Play: whether the moves are running out.
 
 private:
     class PuzzleReady;
@@ -55,6 +57,7 @@ private:
     void AddStates();
 
     void TakeInput();
+    void TrySwap(PuzzleBlock* source, PuzzleBlock* target, const SwapEvent& event);
     void Refill();
     bool ProcessSwaps(int ms);
     void Resolve(BlockSwap& swap);

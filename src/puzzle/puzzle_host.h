@@ -43,7 +43,14 @@ public:
     virtual bool IsFullEnergy() const = 0;
     virtual void ClearEnergy() = 0;
 
+    // Moves are free unless a host rations them.
+    virtual bool HasMoveEnergy() const { return true; }
+    virtual bool HasEnoughMoveEnergy() const { return true; }
+    virtual bool UseMoveEnergy() { return true; }
+    virtual void TakeMoveEnergy() {}
+
     // For the tutorial.
+    bool IsDemo = false;  // While it leads the player through its scripted moves.
     virtual void PauseFight() = 0;
     virtual void ResumeFight() = 0;
     virtual void SetCameraArea(bool enable) = 0;

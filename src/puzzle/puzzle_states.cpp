@@ -31,9 +31,10 @@ class Puzzle::PuzzlePlay : public State<Puzzle> {
         puzzle.puzzleTime += Helpers::MsToSec(ms);
         if (puzzle.stopping && puzzle.grid.IsStable()) {
             puzzle.fsm.ChangeState("Stop");
-        } else if (puzzle.host->IsFullEnergy() && puzzle.tutorial.TakeBlitz()) {
+        } else if (puzzle.IsBlitz() && puzzle.tutorial.TakeBlitz()) {
             puzzle.fsm.ChangeState("Blitz");
         }
+        puzzle.onWarning.Fire(!puzzle.host->HasEnoughMoveEnergy());
         puzzle.host->UpdateBattleTime(ms);
     }
 
@@ -94,6 +95,8 @@ class Puzzle::PuzzleStop : public State<Puzzle> {
 void Puzzle::AddStates() {
     fsm.AddState("Ready", std::make_unique<PuzzleReady>());
     fsm.AddState("Play", std::make_unique<PuzzlePlay>());
+    // Nothing leads to these two.
+    for (const char* id : {"Refresh", "Cool"}) fsm.AddState(id, std::make_unique<State<Puzzle>>());
     fsm.AddState("Stop", std::make_unique<PuzzleStop>());
     fsm.AddState("Blitz", std::make_unique<PuzzleBlitz>());
 }

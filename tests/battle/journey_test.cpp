@@ -38,6 +38,16 @@ struct Journey : testing::Test {
         });
     }
 
+    void StartChallenge() {
+        SessionMgr& session = *SessionMgr::Instance();
+        const ChallengeStartReq request{session.GetChallengeInfo()->Seq};
+        session.SendReq(&session, request, [&session](const ChallengeStartRes& res) {
+            session.battleSession.SetBattleType(BattleType::Challenge, false);
+            session.battleSession.SetCompetitiveBattle(res.Enemy, true);
+            Load();
+        });
+    }
+
     Battle& AwaitFight() {
         Play("wait scene Arena\nrun 4");
         return *World::Get<Scenes>().FindAll<Battle>().at(0);
@@ -77,6 +87,20 @@ TEST_F(Journey, TheServerAcceptsEachWayThatAStageOrARecordedMatchCanEnd) {
             battle.GoToLobby();
             Play("wait scene Lobby\nrun 0.5");
         }
+    }
+}
+
+TEST_F(Journey, AChallengeIsReportedAsOneAndOnlyAWinCompletesItsStep) {
+    using Status = ChallengeInfo::ChallengeStatus;
+    Play("server set Level 5");
+    for (const bool wins : {false, true}) {
+        StartChallenge();
+        Battle& battle = AwaitFight();
+        Wound(battle, wins ? UnitSide::Opponent : UnitSide::Player, 2);
+        EXPECT_EQ(AwaitResult(battle), wins ? BattleResult::Win : BattleResult::Lose);
+        EXPECT_EQ(SessionMgr::Instance()->GetChallengeInfo()->Status, wins ? Status::Completed : Status::Processing);
+        EXPECT_EQ(battle.UnitReward(), nullptr);
+        Play("wait screen BattleResultWindow\nrun 1\ntap exitButton\nwait scene Lobby\nrun 1");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "battle/units/authoring_aids.h"
 #include "tests/battle/fight.h"
 
 namespace Vorn {
@@ -146,6 +147,23 @@ TEST_F(Units, ASummonSharesItsCapacityAndBadRowsDoNoHarm) {
     field.SpawnEnemyUnit(0, Ref{trio});
     Step(4);
     EXPECT_EQ(field.GetUnitCount(ENEMY), Battlefield::MAX_LIVE_UNITS);
+}
+
+TEST_F(Units, AFormationInTheMakingKeepsOnePreviewOnEachPoint) {
+    auto& formation = Object::Create("Formation").Add<UnitPoints>();
+    formation.unitObjectTemplate = World::Get<Templates>().Find(UNIT_TEMPLATE);
+    formation.unitRefTemplate = Dummy();
+    formation.SetUnit(3);
+    formation.SetUnit(2);
+    formation.GetObject().Find("1")->SetPosition({3, 0, 1});
+    Step();
+
+    const auto previews = formation.GetObject().GetAllInChildren<Unit>();
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_NEAR(previews[1]->Position().x, 3, 0.01f);
+    EXPECT_EQ(formation.GetObject().Find("2"), nullptr);
+    formation.Clear();
+    EXPECT_EQ(BattlePool(POOL_UNIT).SpawnedCount(), 0u);
 }
 
 }  // namespace

@@ -12,6 +12,14 @@ namespace {
 
 constexpr int URGENT_SECONDS = 10;
 
+// A demonstration shows nobody's real name. The record itself keeps it.
+Ref<UserInfo> Shown(const Ref<UserInfo>& user, const char* demoName) {
+    if (!user || !App::Demo()) return user;
+    UserInfo renamed = *user;
+    renamed.Name = demoName;
+    return renamed;
+}
+
 }  // namespace
 
 void BattleHud::OnFirstFrame() {
@@ -28,8 +36,9 @@ void BattleHud::ShowNames() {
     const SessionMgr& session = *SessionMgr::Instance();
     const BattleSession& match = session.battleSession;
     const bool isStage = match.battleType == BattleType::Stage;
-    player.userInfo->SetUserInfo(session.sessionUserInfo);
-    isStage ? enemy.userInfo->SetStageData(match.stageData) : enemy.userInfo->SetUserInfo(match.battleInfo->UserInfo);
+    player.userInfo->SetUserInfo(Shown(session.sessionUserInfo, "Kelmo"));
+    isStage ? enemy.userInfo->SetStageData(match.stageData)
+            : enemy.userInfo->SetUserInfo(Shown(match.battleInfo->UserInfo, "GrandMaster"));
 
     // What a computer opponent has in hand is for developers only.
     const bool showsEnemyCounts = App::Dev() || (!isStage && match.battleInfo->UserInfo->Uid != 0);

@@ -15,7 +15,7 @@ float RateOf(const PuzzleInfo::SpiritRecord& record) {
 
 void ShowRate(Label& label, float rate) {
     label.GetObject().Parent()->SetActive(true);
-    label.SetText(fmt::format("{:.3g}", std::isfinite(rate) ? rate : 0));
+    label.SetText(fmt::format("{:.7g}", std::isfinite(rate) ? rate : 0));
 }
 
 }  // namespace

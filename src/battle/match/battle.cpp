@@ -4,6 +4,8 @@
 #include "battle/towers/tower.h"
 #include "battle/units/unit.h"
 #include "engine/audio/audio.h"
+#include "engine/device/device.h"
+#include "engine/render/camera.h"
 #include "frame/gui_mgr.h"
 #include "frame/scene_mgr.h"
 #include "puzzle/lockstep_mgr.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr int FIRST_BEEP_SECOND = 11;
 constexpr float EXTEND_PANEL_SECONDS = 3;
 constexpr float PUZZLE_READY_SECONDS = 3;
+constexpr Vec2 REFERENCE_SCREEN{720, 1280};
 
 }  // namespace
 
@@ -143,10 +146,15 @@ PuzzleSetup Battle::GetPuzzleSetup() const {
             .playerName = session.sessionUserInfo->Name};
 }
 
+Vec2 Battle::GetTargetPosition(const Unit& target) const {
+    if (!mainCamera) return Vec2{0};
+    return mainCamera->WorldToScreen(target.GetBarPoint()) * REFERENCE_SCREEN / World::Get<Device>().screenSize;
+}
+
 void Battle::SetPaused(bool value) {
     paused = value;
     ForEachUnit([value](Unit& unit) { value ? unit.Animation().Pause() : unit.Animation().Resume(); });
-    ForEachTower([value](Tower& tower) { tower.SetPaused(value); });
+    ForEachTower(value ? &Tower::Pause : &Tower::Resume);
 }
 
 void Battle::SetCameraArea(bool enable) {

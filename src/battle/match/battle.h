@@ -8,6 +8,7 @@
 
 namespace Vorn {
 
+class Camera;
 class Puzzle;
 
 // The controller of one match, on the object "Battle" of the arena scene. It holds the rules; the HUD reads it every
@@ -21,6 +22,7 @@ public:
     // Set by the scene. Each may be missing.
     Handle<Puzzle> puzzle;
     Handle<Frontier> frontier;
+    Handle<Camera> mainCamera;
     Handle<Object> cameraArea;
     std::vector<Handle<Object>> cards;  // Where spirit flies to, in deck order.
 
@@ -54,12 +56,18 @@ public:
     void CenterFrontier();
     void Highlight(HudPart part) override { onHighlight.Fire(part); }
     PuzzleSetup GetPuzzleSetup() const override;
+    // Where the unit's bar is on a screen of 720 by 1280.
+    Vec2 GetTargetPosition(const Unit& target) const;
 
     // The player's gauges. An index outside the deck is an empty gauge.
     const std::vector<BattleGauge>& Gauges() const { return playerBattleGauge; }
     int GetBattleUnitCount(ElementalType element) const;
     std::vector<int> FillableGauges(ElementalType element) const override;
     Vec3 GaugePosition(int index) const override;
+    int GetAvailableBattleUnitCount(ElementalType element) const;
+    // Of the fillable gauges of that element, counted from 0. Slot 0, and the origin, when there are too few.
+    int GetTargetGaugeIndex(ElementalType element, int order) const;
+    Vec3 GetTargetGaugePosition(ElementalType element, int order) const;
     void ReservePlayerSpirit(int index, int amount) override;
     void AddPlayerSpirit(int index, int amount) override;
     int GetPlayerSpirit(int index) const;
@@ -78,11 +86,6 @@ public:
     void AddEnergy(int amount) override { blitzEnergy = std::min(blitzEnergy + amount, MAX_BLITZ); }
     bool IsFullEnergy() const override { return blitzEnergy == MAX_BLITZ; }
     void ClearEnergy() override { blitzEnergy = 0; }
-
-    // Moves are free in this game.
-    bool HasMoveEnergy() const { return true; }
-    bool HasEnoughMoveEnergy() const { return true; }
-    bool UseMoveEnergy() { return true; }
 
     // The outcome. The three records are absent until the server has answered.
     const BattleDeck& PlayerBattleDeck() const { return playerBattleDeck; }
@@ -113,6 +116,7 @@ private:
     void SetPaused(bool value);
 
     bool HasGauge(int index) const { return index >= 0 && index < std::ssize(playerBattleGauge); }
+    std::optional<int> FillableGauge(ElementalType element, int order) const;
     void SummonFromGauge(int index, bool automatic);
 
     void StartFight();

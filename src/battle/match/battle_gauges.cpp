@@ -11,6 +11,24 @@ std::vector<int> Battle::FillableGauges(ElementalType element) const {
     return slots;
 }
 
+std::optional<int> Battle::FillableGauge(ElementalType element, int order) const {
+    const std::vector<int> slots = FillableGauges(element);
+    return order >= 0 && order < std::ssize(slots) ? std::optional{slots[order]} : std::nullopt;
+}
+
+int Battle::GetAvailableBattleUnitCount(ElementalType element) const {
+    return static_cast<int>(FillableGauges(element).size());
+}
+
+int Battle::GetTargetGaugeIndex(ElementalType element, int order) const {
+    return FillableGauge(element, order).value_or(0);
+}
+
+Vec3 Battle::GetTargetGaugePosition(ElementalType element, int order) const {
+    const auto slot = FillableGauge(element, order);
+    return slot ? GaugePosition(*slot) : Vec3{0};
+}
+
 int Battle::GetBattleUnitCount(ElementalType element) const {
     return static_cast<int>(std::ranges::count_if(playerBattleGauge, [element](const BattleGauge& gauge) {
         return gauge.IsValid() && gauge.GetElementalType() == element;

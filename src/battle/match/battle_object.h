@@ -34,6 +34,11 @@ public:
     float HealthPoint() const { return healthPoint; }
     Attacker AsAttacker() const { return {unitSide, index, GetObject().Forward()}; }
 
+    UnitSide GetTargetSide(BattleTargetSide side) const {
+        if (side == BattleTargetSide::Ally) return unitSide;
+        return unitSide == UnitSide::Player ? UnitSide::Opponent : UnitSide::Player;
+    }
+
     // Whether the gap between the two bodies is less than the range.
     bool Reaches(const IBattleObject& other, float range) const {
         return glm::distance(Position(), other.Position()) < Radius() + range + other.Radius();

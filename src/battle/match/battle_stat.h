@@ -15,6 +15,7 @@ public:
     void Spawn(UnitSide side, int idx) { Count(side, idx, &UnitStat::Spawns, 1); }
     void Kill(UnitSide side, int idx) { Count(side, idx, &UnitStat::Kills, 1); }
     void Death(UnitSide side, int idx) { Count(side, idx, &UnitStat::Deaths, 1); }
+    void Assist(UnitSide /*side*/, int /*idx*/) {}  // The report has no place for assists.
     void DamageDealt(UnitSide side, int idx, int damage) { Count(side, idx, &UnitStat::DamageDealt, damage); }
     void HealingDone(UnitSide side, int idx, int heal) { Count(side, idx, &UnitStat::HealDone, heal); }
     void DamageTaken(UnitSide side, int idx, int damage) { Count(side, idx, &UnitStat::DamageTaken, damage); }

@@ -47,6 +47,10 @@ void BattleScoreWidget::Setup(const Battle& battle, const BattleHud& hud) {
     const auto& outcome = battle.BattleResultInfo();
     ShowSide(player, *hud.player.userInfo, outcome->PlayerScore, battle.PotionCount(UnitSide::Player));
     ShowSide(opponent, *hud.enemy.userInfo, outcome->EnemyScore, battle.PotionCount(UnitSide::Opponent));
+    if (!outcome) {
+        for (Label* label : {player.scoreTmt, player.potionTmt, opponent.scoreTmt, opponent.potionTmt})
+            label->SetText("");
+    }
 
     const BattleSession& match = SessionMgr::Instance()->battleSession;
     const bool isPerson = match.battleType == BattleType::Competition && match.battleInfo->UserInfo->Uid != 0;

@@ -81,6 +81,7 @@ void BattlePreloader::Preload() {
 Routine BattlePreloader::PreloadAll() {
     PreloadBattle();
     PreloadPuzzle();
+    for (const char* name : {POOL_UNIT, POOL_SKILL, POOL_AMMO, POOL_EFFECT}) BattlePool(name);
     co_await NextFrame{};
     co_await PreloadDeck(SessionMgr::Instance()->PlayerDeck);
     co_await NextFrame{};
@@ -111,17 +112,25 @@ Routine Loading::Load() {
     while (!scenes->IsLoadingCompleted()) co_await NextFrame{};
     onProgress.Fire();
 
-    auto& preloader = GetObject().GetOrAdd<BattlePreloader>();
-    preloader.Preload();
-    while (!preloader.IsCompleted()) {
-        co_await NextFrame{};
-        onProgress.Fire();
-    }
+    co_await Preload();
     onCompleted.Fire();
     co_await Seconds{COMPLETED_DELAY};
 
     scenes->Activate();
-    if (SessionMgr::Instance()->IsLoggedIn()) World::Get<Scenes>().Load(BattleMapName(), LoadMode::Additive);
+    if (!SessionMgr::Instance()->IsLoggedIn()) co_return;
+    World::Get<Scenes>().Load(BattleMapName(), LoadMode::Additive);
+    Log::Info("Map loaded");
+}
+
+Routine Loading::Preload() {
+    auto& preloader = GetObject().GetOrAdd<BattlePreloader>();
+    Log::Info("Start preloading");
+    preloader.Preload();
+    while (!preloader.IsCompleted()) {
+        co_await NextFrame{};
+        Log::Info("{}", preloader.IsCompleted() ? "End preloading" : "Preloading");
+        onProgress.Fire();
+    }
 }
 
 }  // namespace Vorn

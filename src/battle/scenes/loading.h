@@ -42,6 +42,7 @@ public:
 private:
     void OnFirstFrame() override { StartRoutine(this, Load()); }
     Routine Load();
+    Routine Preload();
 };
 
 }  // namespace Vorn

@@ -83,7 +83,7 @@ UnitSkill* SkillPart::GetValidSkill(SkillCondition condition, IBattleObject* mov
 IBattleObject* SkillPart::GetAttackTarget(const UnitSkill& skill, IBattleObject* moveTarget) const {
     if (!field) return nullptr;
     const SkillData& data = *skill.Data();
-    const UnitSide side = data.TargetSide == BattleTargetSide::Ally ? self.Side() : field->GetOppositeSide(self.Side());
+    const UnitSide side = self.GetTargetSide(data.TargetSide);
     if (moveTarget && (moveTarget->Side() != side || moveTarget->IsDead())) moveTarget = nullptr;
     const auto ifHittable = [&](IBattleObject* target) {
         const bool fits = target && TypeExt::Includes(target->Tag(), data.TargetUnitTag);

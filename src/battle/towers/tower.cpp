@@ -46,11 +46,15 @@ bool Tower::Initialize(Battlefield* battlefield, UnitSide side, const Ref<TowerI
     field = battlefield;
     unitSide = side;
     towerInfo = info;
+    SetupStatus();
+    Load(RowOrDefault(info->TowerId, side));
+    return towerData != nullptr;
+}
+
+void Tower::SetupStatus() {
     atk = GetAtk();
     def = GetDef();
     healthPoint = maxHp = static_cast<float>(GetHp());
-    Load(RowOrDefault(info->TowerId, side));
-    return towerData != nullptr;
 }
 
 void Tower::Load(Ref<TowerData> data) {
@@ -83,7 +87,7 @@ float Tower::GetAttribValue(TowerAttribType type) const {
 std::array<int, 5> Tower::GetProbabilities() const {
     std::array<int, 5> weights{};
     for (int colour = 0; colour < std::ssize(weights); ++colour) {
-        const auto type = static_cast<TowerAttribType>(static_cast<int>(TowerAttribType::IncFire) + colour);
+        const auto type = TypeExt::ToTowerAttribType(static_cast<PuzzleBlockType>(colour));
         const double bonus = RoundToInt(GetAttribPercent(type) * BASE_COLOUR_WEIGHT);
         weights[colour] = TruncateToInt(BASE_COLOUR_WEIGHT + bonus);
     }
@@ -97,8 +101,24 @@ void Tower::OnUpdateDelta(int ms) {
         towerPart->RotateTowards(target->HitPosition());
 }
 
-void Tower::SetPaused(bool paused) {
-    if (towerPart) towerPart->GetModel().speed = paused ? 0 : 1;
+void Tower::SetClipSpeed(float speed) {
+    if (towerPart) towerPart->GetModel().speed = speed;
+}
+
+void Tower::FindAttackTarget() {
+    attackTarget = currentSkill ? skillPart.GetAttackTarget(*currentSkill, nullptr) : nullptr;
+}
+
+bool Tower::IsValidToAttack() {
+    return skillPart.IsSkillValid(currentSkill, SkillCondition::Idle, attackTarget.Get(), nullptr);
+}
+
+void Tower::StartAttack() {
+    if (currentSkill && currentSkill->AmmoTemplate() && HasAttackTarget()) PlayClip("Attack");
+}
+
+void Tower::FinishSkill() {
+    if (currentSkill) currentSkill->Act();
 }
 
 void Tower::Attack() {
@@ -137,14 +157,16 @@ void Tower::UpdateCrowns() {
     const int next = currentCrown - 1;
     if (next < 0 || RoundToInt(healthPoint) > RoundToInt(maxHp / CROWN_COUNT * static_cast<float>(next))) return;
     currentCrown = next;
-
-    constexpr std::array SOUNDS{"tower_fall", "tower_smoke", "tower_gas"};
-    const std::array effects{explosionFx, smokeFx, gasFx};
-    for (int crowns = 0; crowns < CROWN_COUNT; ++crowns) {
-        if (effects[crowns]) effects[crowns]->SetActive(crowns == currentCrown);
-    }
-    World::Get<Audio>().Play(SOUNDS[currentCrown]);
+    constexpr std::array BY_CROWNS_LEFT{&Tower::Explode, &Tower::Smoke, &Tower::Gas};
+    std::invoke(BY_CROWNS_LEFT[currentCrown], this);
     onCrownLost.Fire(currentCrown);
+}
+
+void Tower::ShowDamage(const Object* shown, const char* sound) {
+    for (Object* effect : {gasFx, smokeFx, explosionFx}) {
+        if (effect) effect->SetActive(effect == shown);
+    }
+    World::Get<Audio>().Play(sound);
 }
 
 void TowerPart::RotateTowards(Vec3 point) {

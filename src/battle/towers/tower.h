@@ -26,6 +26,7 @@ public:
     bool Initialize(Battlefield* battlefield, UnitSide side, int towerId, int towerLevel);
     void Load(Ref<TowerData> data);
     void Unload();
+    void SetupStatus();
 
     BattleObjectType ObjectType() const override { return BattleObjectType::Tower; }
     float Radius() const override { return RADIUS; }
@@ -43,6 +44,9 @@ public:
     // A crown stands for each third of the hit points. One call takes one at most.
     void UpdateCrowns();
     int CurrentCrown() const { return currentCrown; }
+    void Gas() { ShowDamage(gasFx, "tower_gas"); }
+    void Smoke() { ShowDamage(smokeFx, "tower_smoke"); }
+    void Explode() { ShowDamage(explosionFx, "tower_fall"); }
 
     int GetAttribNumber(TowerAttribType type) const { return TruncateToInt(GetAttribValue(type)); }
     float GetAttribPercent(TowerAttribType type) const { return GetAttribValue(type) * 0.01f; }
@@ -54,10 +58,19 @@ public:
     // The weights of the five block colours.
     std::array<int, 5> GetProbabilities() const;
 
+    void FindAttackTarget();
+    bool HasAttackTarget() const { return attackTarget.Living() != nullptr; }
+    bool IsValidToAttack();
+    bool IsReadyToAttack() const { return currentSkill && !currentSkill->IsDelayed(); }
+    // Plays the attack clip of a tower that shoots, whatever its state.
+    void StartAttack();
+    void FinishSkill();
     // The shot itself, at the attack clip's event.
     void Attack();
     void Stand() { isStand = true; }
-    void SetPaused(bool paused);
+    void Pause() { SetClipSpeed(0); }
+    void Resume() { SetClipSpeed(1); }
+    void TakeImpulse(Vec3 /*impulse*/) {}  // Nothing moves a tower.
     void TakeHeal(int heal) { healthPoint += static_cast<float>(heal); }
     void StopTakeDamage() { takeDamage = false; }
 
@@ -70,6 +83,8 @@ private:
     void OnCreated() override;
     void AddStates();
     void PlayClip(std::string_view name);
+    void SetClipSpeed(float speed);
+    void ShowDamage(const Object* shown, const char* sound);
     float GetAttribValue(TowerAttribType type) const;
     void SufferDamage(const std::optional<Attacker>& attacker, const SkillData& skill, int attack);
 

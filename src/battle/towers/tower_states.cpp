@@ -16,13 +16,8 @@ class Tower::TowerStill : public State<Tower> {
 
 class Tower::TowerIdle : public TowerStill {
     void OnUpdateDelta(Tower& tower, int) override {
-        const UnitSkill* skill = tower.currentSkill;
-        if (!skill) return;
-        if (!tower.skillPart.IsSkillValid(skill, SkillCondition::Idle, tower.attackTarget.Get(), nullptr)) {
-            tower.attackTarget = tower.skillPart.GetAttackTarget(*skill, nullptr);
-        } else if (!skill->IsDelayed()) {
-            tower.fsm.ChangeState("Attack");
-        }
+        if (!tower.IsValidToAttack()) return tower.FindAttackTarget();
+        if (tower.IsReadyToAttack()) tower.fsm.ChangeState("Attack");
     }
 };
 
@@ -38,7 +33,7 @@ class Tower::TowerAttack : public State<Tower> {
         if (clip && model->Time() > PLAYED_SHARE * clip->length) tower.fsm.ChangeState("Idle");
     }
 
-    void OnExit(Tower& tower) override { tower.currentSkill->Act(); }
+    void OnExit(Tower& tower) override { tower.FinishSkill(); }
 };
 
 void Tower::AddStates() {

@@ -78,7 +78,7 @@ void Unit::LoadModel() {
 }
 
 void Unit::ClearModel() {
-    fsm.FinState();
+    Unload();
     ResetDot();
     if (!unitPart) return;
     onModelCleared.Fire();
@@ -132,6 +132,17 @@ void Unit::TakeSpirit(float spiritPoint, bool effect) {
     onSpiritTaken.Fire(RoundToInt(spiritPoint));
 }
 
+void Unit::TakeEmissionEffect(Color color, float duration) {
+    if (!unitPart) return;
+    Model& model = unitPart->GetModel();
+    model.emission = color;
+    Delay(unitPart, duration, [&model] { model.emission = Color::Black(); });
+}
+
+void Unit::Invisible() {
+    if (unitPart) unitPart->SetVisible(false);
+}
+
 void Unit::Die() {
     penaltyNode.Clear();
     body->SetCollisionsEnabled(false);
@@ -153,7 +164,7 @@ bool Unit::ReadyToAttack(SkillCondition condition) {
     // A skill chosen against a unit that has since left the field would otherwise be held for ever.
     if (!attackTarget.Get()) ResetSkill();
     if (!currentSkill) {
-        currentSkill = skillPart.GetValidSkill(condition, MoveTarget());
+        currentSkill = GetAvailableSkill(condition);
         if (currentSkill) attackTarget = skillPart.GetAttackTarget(*currentSkill, MoveTarget());
     }
     return IsReadyToAttack();

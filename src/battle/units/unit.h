@@ -33,6 +33,9 @@ public:
     void Die();
     // Returns it to the pool at once.
     void Vanish();
+    // Returns only its model, which is pooled apart.
+    void ClearModel();
+    void Unload() { fsm.FinState(); }
 
     BattleObjectType ObjectType() const override { return BattleObjectType::Unit; }
     float Radius() const override { return unitData->Radius; }
@@ -59,7 +62,9 @@ public:
     Vec3 GetBarPoint() const { return Position() + Vec3{0, unitData->Height, 0}; }
     Vec3 GetCenterPosition() const { return Position() + Vec3{0, unitData->Center, 0}; }
     void PlayAnimator(std::string_view state) { animator.Play(state); }
+    void Invisible();
     void TakeSpirit(float spiritPoint, bool effect);
+    void TakeEmissionEffect(Color color, float duration);
 
     // Requests wait for a turn frame. ChangeState yields to one that is waiting; SetState replaces it.
     void ChangeState(std::string_view state);
@@ -68,6 +73,7 @@ public:
     std::string_view StateName() const { return fsm.CurrentStateID(); }
 
     // Movement.
+    Vec3 GetFeetPosition() const { return Position() * Vec3{1, 0, 1}; }
     void FindTargetUnit();
     bool NeedToRun() const;
     void MoveTowards(int ms);
@@ -87,6 +93,8 @@ public:
 
     // Skills.
     const UnitSkill* CurrentSkill() const { return currentSkill; }
+    // The skill that it would pick.
+    UnitSkill* GetAvailableSkill(SkillCondition condition) { return skillPart.GetValidSkill(condition, MoveTarget()); }
     // Picks a skill and its target unless it has one, and answers IsReadyToAttack.
     bool ReadyToAttack(SkillCondition condition);
     bool IsReadyToAttack() const { return currentSkill && attackTarget.Get(); }
@@ -130,7 +138,6 @@ private:
 
     void SetUnitData(Ref<UnitData> data);
     void LoadModel();
-    void ClearModel();
     void RequestState(std::string_view state, Request kind);
     Routine FadeAndLeave();
 

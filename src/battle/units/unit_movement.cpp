@@ -51,8 +51,7 @@ void Unit::MoveTowards(int ms) {
 void Unit::Walk(Vec3 direction, int ms) {
     RotateTowards(direction, false);
     velocity = direction * Speed();
-    queued.position =
-        queued.position.value_or(Position() * Vec3{1, 0, 1}) + velocity * static_cast<float>(ms) / 1000.0f;
+    queued.position = queued.position.value_or(GetFeetPosition()) + velocity * static_cast<float>(ms) / 1000.0f;
 }
 
 bool Unit::IsFrontOf(const IBattleObject& other) const {

@@ -131,7 +131,7 @@ class UnitMove : public UnitBaseState {
     }
 
     void OnUpdateDelta(Unit& unit, int ms) override {
-        const Vec3 way = movePosition - unit.Position();
+        const Vec3 way = movePosition - unit.GetFeetPosition();
         if (glm::length(way) > unit.Speed() * static_cast<float>(ms) / 1000) return unit.Walk(Normalized(way), ms);
         unit.FindTargetUnit();
         unit.ChangeState(RUN);

@@ -1,7 +1,9 @@
 #include "puzzle/board/block_supply.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/device/device.h"
+#include "frame/app.h"
 #include "puzzle/board/runs.h"
 
 namespace Vorn {
@@ -81,6 +83,8 @@ bool BlockSupply::ProcessFalls(int ms) {
 void BlockSupply::Fill() {
     for (int col = 0; col < COLUMN; ++col) FillHoles(col);
     for (int col = 0; col < COLUMN; ++col) FillEmpties(col);
+    if (const size_t count = grid.Blocks().size(); count != grid.Cells().size() && App::Dev())
+        Log::Info("Puzzle Block Count : {}", count);
 }
 
 bool BlockSupply::HoldsUp(const PuzzleBlock* block) const {

@@ -15,6 +15,10 @@ void PuzzleEffect::Tint(Color color) {
     }
 }
 
+void PuzzleEffect::OnSpawned() {
+    if (autoDespawn) CheckLater();
+}
+
 void PuzzleEffect::CheckLater() {
     Delay(this, 0.5f, [this] {
         if (std::ranges::any_of(GetObject().GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsAlive))

@@ -11,10 +11,12 @@ namespace Vorn {
 // A burst of particles.
 class PuzzleEffect : public Component {
 public:
+    bool autoDespawn = true;
+
     void Tint(Color color);
 
 private:
-    void OnSpawned() override { CheckLater(); }
+    void OnSpawned() override;
     void CheckLater();
 };
 

@@ -45,12 +45,14 @@ void BoardView::ShowEffect(const PuzzleEffectInfo& effect) {
 
 void BoardView::ShowBomb(const Template& recipe, Coordinate cell, float shakeStrength) {
     SpawnEffect(recipe, cell.Position());
+    World::Get<Audio>().FireEvent("EffectSpawned");
     World::Get<Audio>().Play("bomb");
     if (!shake.IsActive()) shake = Tweens::Shake(*shaken, shakeStrength, EFFECT_DURATION);
 }
 
 void BoardView::ShowBeam(Coordinate from, Coordinate to) {
     SpawnEffect(BEAM, Vec2{0}).Get<FxBeam>()->SetBeam(from.Position(), to.Position(), EFFECT_DURATION);
+    World::Get<Audio>().FireEvent("EffectSpawned");
     World::Get<Audio>().Play("beam");
 }
 

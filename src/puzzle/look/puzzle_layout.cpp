@@ -69,7 +69,7 @@ Puzzle& BuildPuzzle(Layout area) {
     view.blocks = Layer(board, "Blocks");
     pointer.seperator = board.Box("seperator").With<ColorFill>(Theme::BACKDROP).Hidden();
     view.liftedBlocks = Layer(board, "LiftedBlocks");
-    board.Box("warningPanel").Add<PuzzleWarningPanel>();
+    puzzle.onWarning.Add(&board.Box("warningPanel").Add<PuzzleWarningPanel>(), &PuzzleWarningPanel::SetWarning);
     // The canvas takes the effects over the cards. It stays outside the cell space, since its scale is the one at which
     // particles are rasterised.
     Layout effects = Layer(CellSpace(frame.Box("Overlay").With<Canvas>(EFFECT_ORDER), "Cells"), "Effects");

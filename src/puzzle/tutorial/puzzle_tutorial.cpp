@@ -14,6 +14,8 @@ constexpr int COLORS[]{0, 1, 2, 4, 4, 0, 4, 3, 2, 0, 0, 3, 1, 0, 1, 2, 2, 0, 0, 
                        1, 3, 2, 2, 2, 4, 2, 3, 1, 0, 4, 3, 4, 1, 0, 4, 2, 0, 2, 2, 4, 2, 1, 3, 3, 0, 3, 0, 2, 1, 0,
                        1, 4, 4, 2, 0, 0, 1, 1, 3, 2, 4, 4, 3, 3, 2, 1, 4, 3, 3, 1, 2, 4, 0, 1, 3, 2, 0, 4, 2};
 
+constexpr int FIRST_FRAME_AFTER_DEMO = 12;
+
 struct Frame {
     const char* term;
     std::optional<PuzzleTutorial::Guide> guide;  // Without one a tap completes the frame.
@@ -90,6 +92,7 @@ void PuzzleTutorial::TutorialFrame() {
     isTutorialPlaying = true;
     isTutorialPlayed = false;
     puzzle.host->PauseFight();
+    puzzle.host->IsDemo = frameId < FIRST_FRAME_AFTER_DEMO;
     if (const auto part = Script()[frameId].highlight) puzzle.host->Highlight(*part);
     onFrameStarted.Fire();
 }
