@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/device/system_dialogs.h"
 #include "frame/app.h"
+#include "frame/gui_mgr.h"
 #include "frame/scene_mgr.h"
 #include "gamedata/rows.h"
 #include "session/neighbours.h"
@@ -17,6 +18,13 @@ namespace {
 
 const char* Spelt(bool value) {
     return value ? "True" : "False";
+}
+
+// Each notification waits for the one before it.
+Routine NotifyDeveloper(const char* title, const char* message) {
+    constexpr const char* TEMPLATE = "UI/DevNotification";
+    while (GuiMgr::IsVisible(TEMPLATE)) co_await NextFrame{};
+    Popup::Open(TEMPLATE, title, message, 1);
 }
 
 }  // namespace
@@ -98,7 +106,8 @@ Ref<BaseRes> SessionMgr::HandleResponse(std::span<const uint8_t> bytes) {
 void SessionMgr::Accept(const BaseRes& baseRes) {
     // Before the merge, which may already bring records of the new account.
     const auto account = baseRes.Response.As<LoginRes>()->AccountInfo;
-    if (account && AccountInfo && account->Uid != AccountInfo->Uid) ForgetAccount();
+    // In a new run no account is held, and only the nil guid tells that the player had left the one in the file.
+    if (account && (AccountInfo ? account->Uid != AccountInfo->Uid : Guid().IsNil())) ForgetAccount();
     UpdateSession(baseRes.Common);
     if (baseRes.Update) UpdateSession(*baseRes.Update);
 }
@@ -225,7 +234,7 @@ void SessionMgr::SendDevRefreshReq() {
 void SessionMgr::RecvDevRefreshRes(const Reply<DevRefreshRes>& res) {
     const bool refreshed = !res.Failed() && res->GameData->ConstantsData;
     if (refreshed) DataMgr::Instance()->SessionGameData(res->GameData);
-    Popup::Open("UI/DevNotification", "DevRefresh", refreshed ? "Completed." : "Failed.", 1);
+    StartRoutine(this, NotifyDeveloper("DevRefresh", refreshed ? "Completed." : "Failed."));
 }
 
 }  // namespace Vorn

@@ -155,6 +155,15 @@ TEST_F(LoginTest, AnotherAccountInheritsNothing) {
     EXPECT_FALSE(Session().IsUnitInUse(6));
 }
 
+TEST_F(LoginTest, TheUnsentDeckOfAnAccountThatWasLeftDoesNotSurviveARestart) {
+    LogIn();
+    Session().ChangeUnit(0, 6);
+    Session().Logout(true);
+    Play("restart\nlogin");
+    EXPECT_THAT(server.TakeNames(), testing::Not(testing::Contains("DeckChangeReq")));
+    EXPECT_FALSE(Session().IsUnitInUse(6));
+}
+
 TEST_F(LoginTest, DamagedFilesNeverStopAStart) {
     LogIn();
     for (const char* name : {"sd.dat", "gd.dat"}) std::filesystem::resize_file(DataFile(name), 100);

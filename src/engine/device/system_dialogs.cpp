@@ -6,12 +6,9 @@
 namespace Vorn {
 
 void ShowAlert(std::string title, std::string message, std::string accept, std::string decline,
-               Callback<bool> onChosen) {
-    auto& device = World::Get<Device>();
-    device.onPrompt.Fire({std::move(title),
-                          std::move(message),
-                          {std::move(accept), std::move(decline)},
-                          {device, [onChosen](int button) { onChosen(button == 0); }}});
+               Callback<int> onChosen) {
+    World::Get<Device>().onPrompt.Fire(
+        {std::move(title), std::move(message), {std::move(accept), std::move(decline)}, std::move(onChosen)});
 }
 
 namespace RatingPrompt {

@@ -6,9 +6,8 @@
 
 namespace Vorn {
 
-// The system's two-button alert. The callback gets true for the first button.
-void ShowAlert(std::string title, std::string message, std::string accept, std::string decline,
-               Callback<bool> onChosen);
+// The system's two-button alert. The callback gets the index of the button.
+void ShowAlert(std::string title, std::string message, std::string accept, std::string decline, Callback<int> onChosen);
 
 // The store's request to rate the game. Once the player has rated or refused, it is not shown again.
 namespace RatingPrompt {

@@ -46,7 +46,11 @@ void BuildTextNotification(Layout ui) {
 // The buttons are named "choice0", "choice1" and so on.
 void ShowSystemPrompt(const SystemPrompt& prompt) {
     Popup* popup = Popup::Open("UI/SystemPrompt", prompt.title, prompt.message);
+    // It stays through a change of scene, unless whoever asked has gone with that.
     popup->outlivesScene = true;
+    World::Get<Scenes>().unloaded.Add(popup, [popup, onChosen = prompt.onChosen](const std::string&) {
+        if (!onChosen) popup->GetObject().Destroy();
+    });
     const Layout plate = *popup->body;
     const int count = static_cast<int>(prompt.buttons.size());
     for (int i = 0; i < count; ++i) {

@@ -233,8 +233,9 @@ void LoginProcess::ShowAgreement() {
     ShowAlert(TOS_TITLE(), TOS_MSG(), TOS_OK(), TOS_BROWSE(), {this, &LoginProcess::OnAlertCompleteHandler});
 }
 
-void LoginProcess::OnAlertCompleteHandler(bool accepted) {
-    if (accepted) {
+void LoginProcess::OnAlertCompleteHandler(int button) {
+    constexpr int BROWSE = 1;
+    if (button != BROWSE) {
         Log::Info("Accept Terms of Service");
         return Session().SendReq(this, AgreeReq{}, &LoginProcess::RecvAgreeRes);
     }

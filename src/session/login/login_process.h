@@ -51,7 +51,7 @@ private:
     void ShowReloginPopup(const Ref<UserInfo>& other);
     void StartLatter();
     void ShowAgreement();
-    void OnAlertCompleteHandler(bool accepted);
+    void OnAlertCompleteHandler(int button);
     void RecvAgreeRes(const Reply<AgreeRes>& res);
     void SendUserInfoReq();
     void RecvUserInfoRes(const Reply<UserInfoRes>& res);
