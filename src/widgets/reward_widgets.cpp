@@ -4,16 +4,12 @@
 #include "frame/helpers.h"
 #include "gamedata/record_helpers.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 namespace {
 
 constexpr const char* DEFAULT_ICON = "UI/icon/ico_gift";
-
-void ShowText(Label& label, const std::string& text) {
-    label.SetText(text);
-    label.GetObject().SetActive(!text.empty());
-}
 
 }  // namespace
 
@@ -61,8 +57,8 @@ void RewardWidget::Setup(const Ref<Resource>& res) {
     unitWidget->GetObject().SetActive(unit != nullptr);
     unitWidget->Setup(unit);
     icon->sprite = unit ? nullptr : RewardIcon(res);
-    ShowText(*nameTxt, chest ? Helpers::GetStr(chest->Name, Global::STR_UI) : "");
-    ShowText(*nameTmt, AmountText(res));
+    ShowOrHide(*nameTxt, chest ? Helpers::GetStr(chest->Name, Global::STR_UI) : "");
+    ShowOrHide(*nameTmt, AmountText(res));
     warning->SetActive(res->Type == ResourceType::Treasure && SessionMgr::Instance()->HasPendingTreasure());
 }
 
@@ -70,7 +66,6 @@ Piece<RewardButton> RewardButton::Build(Layout parent, std::string name) {
     const auto face = parent.PriceButton(std::move(name), Term{"LBL_Reward"}, Tone::Muted);
     auto& widget = face.Add<RewardButton>();
     widget.button = face;
-    widget.buttonTarget = face->face->Get<Image>();
     widget.rewardTxt = face.GetObject().Find("Caption")->Get<Label>();
     widget.rewardTxt->style = Theme::BODY;
     widget.rewardTmt = face->label;
@@ -79,12 +74,12 @@ Piece<RewardButton> RewardButton::Build(Layout parent, std::string name) {
 }
 
 void RewardButton::Show(Tone tone, const char* term) {
-    buttonTarget->SetSprite(Theme::SpriteOf(tone));
+    SetTone(*button, tone);
     rewardTxt->SetTerm({term});
 }
 
 void RewardButton::SetData(const Ref<Resource>& res) {
-    ShowText(*rewardTmt, Helpers::PriceToSell(res, true, false));
+    ShowOrHide(*rewardTmt, Helpers::PriceToSell(res, true, false));
     rewardTxt->style = rewardTmt->Text().empty() ? Theme::BODY : Theme::SMALL;
 }
 
@@ -104,7 +99,7 @@ void ResourceWidget::Setup(const Ref<Resource>& res) {
 }
 
 void ResourceWidget::Setup(ResourceType, int amount) {
-    ShowText(*amountTmt, amount > 0 ? Helpers::AmountStr(amount, true) : "");
+    ShowOrHide(*amountTmt, amount > 0 ? Helpers::AmountStr(amount, true) : "");
 }
 
 }  // namespace Vorn

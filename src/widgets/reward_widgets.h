@@ -42,7 +42,6 @@ private:
 
     Handle<Label> rewardTxt;
     Handle<Label> rewardTmt;
-    Handle<Image> buttonTarget;
 };
 
 // An icon and an amount on a card.

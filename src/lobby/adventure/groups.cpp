@@ -7,6 +7,7 @@
 #include "lobby/adventure/stages.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 

@@ -4,6 +4,7 @@
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 #include "widgets/reward_widgets.h"
 
 namespace Vorn {
@@ -70,15 +71,6 @@ void PrizeChestButton::Setup(const Ref<Resource>& chest, bool rewardable, bool p
 void PrizeChestButton::SetClaimed(bool claimed) {
     chestIcon->grey = claimed;
     tick->SetActive(claimed);
-}
-
-void SetTone(Button& button, Tone tone) {
-    button.face->Get<Image>()->SetSprite(Theme::SpriteOf(tone));
-}
-
-void ShowOrHide(Label& label, std::string_view text) {
-    label.GetObject().SetActive(!text.empty());
-    label.SetText(text);
 }
 
 Ref<Resource> FirstReward(int rewardId) {

@@ -50,9 +50,6 @@ private:
     Handle<Label> chaestName;
 };
 
-void SetTone(Button& button, Tone tone);
-// An empty text hides the label.
-void ShowOrHide(Label& label, std::string_view text);
 // The first resource of a reward set.
 Ref<Resource> FirstReward(int rewardId);
 void Toast(std::string_view term);

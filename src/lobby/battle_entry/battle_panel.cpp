@@ -7,6 +7,7 @@
 #include "lobby/battle_entry/search_window.h"
 #include "lobby/hub/lobby.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 namespace {
@@ -48,7 +49,7 @@ void BlitzButton::Setup() {
     const auto* session = SessionMgr::Instance();
     possible = session->IsBlitzPossible();
     CoolingButton::Setup();
-    button->face->Get<Image>()->SetSprite(Theme::SpriteOf(session->IsTutorial() ? Tone::Neutral : Tone::Special));
+    SetTone(*button, session->IsTutorial() ? Tone::Neutral : Tone::Special);
     if (!possible && !session->IsTutorial())
         limitLbl->SetText(Helpers::GetStr("LBL_Level") +
                           std::to_string(DataMgr::Instance()->Constants()->BlitzLimitLevel));

@@ -8,6 +8,7 @@
 #include "gamedata/rows.h"
 #include "lobby/quests/quest_widget.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 namespace {

@@ -6,6 +6,7 @@
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 namespace {
@@ -155,8 +156,7 @@ void ChestWindow::SetEnableSkip(bool enable) {
 }
 
 void ChestWindow::ShowRewardsLeft() {
-    badge->GetObject().SetActive(!rewardList.empty());
-    badge->SetCount(static_cast<int>(rewardList.size()));
+    ShowCount(*badge, static_cast<int>(rewardList.size()));
 }
 
 void ChestWindow::OnClick() {

@@ -4,6 +4,7 @@
 #include "frame/gui_mgr.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 
@@ -72,10 +73,8 @@ void TreasurePanel::OnCreated() {
 void TreasurePanel::Setup() {
     const auto* session = SessionMgr::Instance();
     const int unlocked = session->GetTreasureUnlockedCount();
-    const int count = unlocked > 0 ? unlocked : session->GetTreasureCount() - lockedCut;
-    badge->GetObject().SetActive(count > 0);
     badge->SetGrayscale(unlocked == 0);
-    badge->SetCount(count);
+    ShowCount(*badge, unlocked > 0 ? unlocked : session->GetTreasureCount() - lockedCut);
     effect->SetActive(unlocked > 0);
     skel->SetActive(session->IsBoosted(BoosterType::Treasure));
 }

@@ -26,6 +26,13 @@ Piece<StatusWidget> StatusWidget::Build(Layout parent, std::string name) {
     return {row, widget};
 }
 
+Layout BuildEmptyNote(Layout well, std::string_view icon, const Term& text) {
+    const Layout note = well.Column("Empty", 20).Width(520).At(Anchor::CENTER).Hidden();
+    note.Icon(icon, 170)->grey = true;
+    note.Paragraph(text).Tint(Theme::MIST);
+    return note;
+}
+
 Piece<Button> BuildSideButton(Layout column, std::string name, std::string_view icon, const Term& caption) {
     const auto button = column.Tappable(std::move(name)).Size(104, 108);
     const auto plate = button.Panel("Plate").Size(88).At(Anchor::TOP);

@@ -26,6 +26,9 @@ struct StatusWidget : Component {
     Handle<Label> statusValue;
 };
 
+// What the middle of a list's well says while the list has nothing in it. It starts hidden.
+Layout BuildEmptyNote(Layout well, std::string_view icon, const Term& text);
+
 // A button for the columns beside the arena on the home page: an icon, a caption, and a hidden badge named "Badge".
 Piece<Button> BuildSideButton(Layout column, std::string name, std::string_view icon, const Term& caption);
 

@@ -4,6 +4,7 @@
 #include "frame/gui_mgr.h"
 #include "lobby/mail/mail_dialog.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 namespace {
@@ -20,9 +21,8 @@ std::string Excerpt(const std::string& content) {
 void MailButton::Setup() {
     const int uncheckedCount = SessionMgr::Instance()->GetUncheckedMailCount();
     const int checkedCount = SessionMgr::Instance()->GetCheckedMailCount();
-    badge->GetObject().SetActive(uncheckedCount + checkedCount > 0);
     badge->SetGrayscale(uncheckedCount == 0);
-    badge->SetCount(uncheckedCount > 0 ? uncheckedCount : checkedCount);
+    ShowCount(*badge, uncheckedCount > 0 ? uncheckedCount : checkedCount);
 }
 
 void MailButton::OnClick() {

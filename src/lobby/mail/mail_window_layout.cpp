@@ -26,10 +26,7 @@ void BuildMailCell(Layout ui) {
 MailList& BuildInbox(Layout page) {
     const auto well = page.Panel("MailList", Surface::Inset);
     auto& list = well.Add<MailList>();
-    const Layout empty = well.Column("Empty", 20).Width(480).At(Anchor::CENTER);
-    empty.Icon("ico_mail", 170)->grey = true;
-    empty.Paragraph(Term{"LBL_MailEmpty"}).Tint(Theme::MIST);
-    list.emptyNote = empty;
+    list.emptyNote = BuildEmptyNote(well, "ico_mail", Term{"LBL_MailEmpty"});
     list.scroller = well.List("scroller").Fill(Edges::All(12));
     list.cellViewTemplate = {"MailCellView", BuildMailCell};
     return list;

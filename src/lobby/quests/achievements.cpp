@@ -4,6 +4,7 @@
 #include "frame/gui_mgr.h"
 #include "gamedata/rows.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 

@@ -2,8 +2,10 @@
 
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
+#include "lobby/shop/adverts.h"
 #include "services/ads_mgr.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 namespace {
@@ -107,21 +109,11 @@ void ReplaceButton::FollowAdvert() {
 void ReplaceButton::ShowAds() {
     // First, because the answer may come at once.
     button->SetInteractable(false);
-    SessionMgr::Instance()->ShowWaitingPopover();
-    // The overlay has to go even if the lobby has gone meanwhile.
-    AdsMgr::ShowAd({SessionMgr::Instance(),
-                    [proceed = Callback<ShowResult>(this, &ReplaceButton::ShowCallback)](ShowResult result) {
-                        SessionMgr::Instance()->HideWaitingPopover();
-                        proceed(result);
-                    }});
+    PlayAdvert({this, &ReplaceButton::ShowCallback});
 }
 
 void ReplaceButton::ShowCallback(ShowResult result) {
-    if (result != ShowResult::Finished) {
-        Log::Info("The advert {}.", result == ShowResult::Skipped ? "was skipped" : "failed");
-        return button->SetInteractable(true);
-    }
-    Log::Info("The advert finished.");
+    if (result != ShowResult::Finished) return button->SetInteractable(true);
     SessionMgr& session = *SessionMgr::Instance();
     session.SendReq(this, MissionReplaceReq{.KeyPayload = session.sessionUserInfo->KeyPayload},
                     [this](const Reply<MissionReplaceRes>&) { FollowAdvert(); });

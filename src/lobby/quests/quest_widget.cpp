@@ -25,11 +25,6 @@ void ShowClaimState(RewardButton& button, bool completed, bool processing) {
     button.GetObject().GetOrAdd<Pulse>().SetEnabled(completed);
 }
 
-void ShowCount(BadgeWidget& badge, int count) {
-    badge.GetObject().SetActive(count > 0);
-    badge.SetCount(count);
-}
-
 void QuestWidget::SetInfo(Ref<QuestInfo> info) {
     questInfo = std::move(info);
     Refresh();

@@ -27,7 +27,4 @@ private:
 // Gives the button the look of a reward that waits, is still to be earned, or has been taken.
 void ShowClaimState(RewardButton& button, bool completed, bool processing);
 
-// Hidden at 0.
-void ShowCount(BadgeWidget& badge, int count);
-
 }  // namespace Vorn

@@ -47,10 +47,7 @@ RankSeasonPanel& BuildSeasonPanel(Layout window) {
 RankList& BuildRankList(Layout window) {
     const auto well = window.Panel("RankList", Surface::Inset).Flex();
     auto& list = well.Add<RankList>();
-    const Layout empty = well.Column("Empty", 20).Width(480).At(Anchor::CENTER).Hidden();
-    empty.Icon("ico_rank", 170)->grey = true;
-    empty.Paragraph(Term{"LBL_RankEmpty"}).Tint(Theme::MIST);
-    list.emptyNote = empty;
+    list.emptyNote = BuildEmptyNote(well, "ico_rank", Term{"LBL_RankEmpty"});
     list.scroller = well.List("scroller").Fill(Edges::All(12));
     list.cellViewTemplate = {"RankCellView", BuildRankCell};
 

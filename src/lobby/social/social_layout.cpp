@@ -66,13 +66,9 @@ Piece<List> BuildFriendTab(SocialPanel& panel, Layout tabs, Layout pages, const 
     header.Paragraph(term("Note")).Align(Anchor::LEFT).Flex();
 
     const auto well = page.Panel("Well", Surface::Inset).Flex();
-    const auto empty = well.Column("Empty", 20).Width(520).At(Anchor::CENTER).Hidden();
-    empty.Icon(look.icon, 170)->grey = true;
-    empty.Paragraph(term("Empty")).Tint(Theme::MIST);
-
     auto& list = page.template Add<List>();
     list.element = page;
-    list.emptyNote = empty;
+    list.emptyNote = BuildEmptyNote(well, look.icon, term("Empty"));
     list.scroller = well.List("scroller").Fill(Edges::All(12));
     list.cellViewTemplate = {look.name + "CellView", BuildFriendRow<Cell>};
     return {page, list};

@@ -3,6 +3,7 @@
 #include "frame/global.h"
 #include "lobby/hub/list_window.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 
@@ -80,10 +81,8 @@ void TowerInfoPanel::OnRefresh() {
 }
 
 void TowerMenu::OnRefresh() {
-    const int count = SessionMgr::Instance()->GetTowerUpgradableCount();
-    badgeWidget->GetObject().SetActive(count > 0);
     badgeWidget->SetColor(BadgeWidget::BadgeColor::Green);
-    badgeWidget->SetCount(count);
+    ShowCount(*badgeWidget, SessionMgr::Instance()->GetTowerUpgradableCount());
 }
 
 }  // namespace Vorn

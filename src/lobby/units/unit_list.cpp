@@ -8,6 +8,7 @@
 #include "lobby/units/unit_deck.h"
 #include "lobby/units/unit_dialog.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 namespace {
@@ -145,10 +146,8 @@ void UnitListPanel::OnClick() {
 }
 
 void UnitMenu::Setup() {
-    const int count = SessionMgr::Instance()->GetNewUnitCount();
-    badgeWidget->GetObject().SetActive(count > 0);
     badgeWidget->SetColor(BadgeWidget::BadgeColor::Red);
-    badgeWidget->SetCount(count);
+    ShowCount(*badgeWidget, SessionMgr::Instance()->GetNewUnitCount());
 }
 
 }  // namespace Vorn

@@ -3,6 +3,7 @@
 #include "frame/app.h"
 #include "lobby/hub/lobby.h"
 #include "lobby/hub/nav_widget.h"
+#include "lobby/hub/small_pieces.h"
 #include "lobby/hub/spark_burst.h"
 #include "lobby/units/unit_deck.h"
 #include "lobby/units/unit_dialog.h"
@@ -75,10 +76,7 @@ void BuildListPanel(Layout area) {
     list.scroller = well.List("UnitList").Fill(Edges::Axes(0, 4));
     list.scroller->padding = Edges::Axes(0, 14);
     list.unitCellViewTemplate = {"UnitRow", BuildUnitRow};
-    const Layout empty = well.Column("Empty").Width(520).At(Anchor::CENTER);
-    empty.Icon("ico_units", 160);
-    empty.Paragraph(Term{"LBL_CollectionEmpty"}).Tint(Theme::MIST);
-    list.emptyNote = empty;
+    list.emptyNote = BuildEmptyNote(well, "ico_units", Term{"LBL_CollectionEmpty"});
 }
 
 void BuildUsePanel(Layout area) {
