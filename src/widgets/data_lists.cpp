@@ -1,6 +1,7 @@
 #include "widgets/data_lists.h"
 
 #include "frame/global.h"
+#include "frame/helpers.h"
 #include "gamedata/data_mgr.h"
 #include "gamedata/rows.h"
 
@@ -35,12 +36,21 @@ struct Table<TreasureData> {
     static auto Find(int id) { return DataMgr::Instance()->GetTreasureData(id); }
 };
 
+// Units and towers go by the name that their table stores.
+std::string Caption(const auto& row) {
+    return row.Name;
+}
+
+std::string Caption(const TreasureData& row) {
+    return Helpers::GetStr(row.Name, Global::STR_UI) + "\n" + Helpers::GetStr(row.Grade, Global::STR_UI);
+}
+
 void BuildCell(Layout ui) {
     auto& cell = ui.Add<DataCellView>();
     const auto button = ui.AsTappable();
     const auto panel = button.Panel("Plate");
-    cell.icon = panel.Image("Icon").Fill({14, 46, 14, 12});
-    cell.nameText = panel.Text("Name", Theme::SMALL).Literal().AlongBottom(34, Edges::All(12));
+    cell.icon = panel.Image("Icon").Fill({14, 58, 14, 12});
+    cell.nameText = panel.Text("Name", Theme::SMALL).Literal().AlongBottom(52, Edges::All(12));
     button->onClick.Add(cell, [&cell] { cell.onSelected(cell.dataIndex); });
 }
 
@@ -62,7 +72,7 @@ template <class Row>
 CellView& DataList<Row>::GetCellView(RecyclingList& list, int dataIndex) {
     auto& cell = list.GetCell<DataCellView>({"Row", BuildCell});
     cell.icon->SetSprite(Table<Row>::ICONS + rows[dataIndex]->Icon);
-    cell.nameText->SetText(rows[dataIndex]->Name);
+    cell.nameText->SetText(Caption(*rows[dataIndex]));
     // The tables may have been refreshed since the list was filled.
     cell.onSelected = {this, [this](int index) {
                            if (const auto row = Table<Row>::Find(rows[index]->Id)) onSelected.Fire(row);

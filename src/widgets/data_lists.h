@@ -5,7 +5,7 @@
 
 namespace Vorn {
 
-// A table row's portrait and stored name.
+// A table row's portrait and name.
 class DataCellView : public CellView {
 public:
     Handle<Image> icon;

@@ -75,6 +75,16 @@ TEST_F(HubTest, RecordsShowInTheServersOrderAndEveryCounterEndsAtThePlayersRecor
     for (const auto& counter : Lobby::Instance()->TopWidget->counters) EXPECT_EQ(Shortfall(counter.type), 0);
 }
 
+TEST_F(HubTest, EachEnergyHasItsOwnPlaceToFlyToBeforeItsCounterWasEverShown) {
+    Play("wait gone DisplayWindow");
+    const auto target = [] {
+        return Lobby::Instance()->TopWidget->GetEnergyIcon(EnergyType::Purple)->WorldRect().Center();
+    };
+    const Vec2 hidden = target();
+    Play("tap Tabs/TowerMenu\nrun 1");
+    EXPECT_EQ(hidden, target());
+}
+
 TEST_F(HubTest, ARefusedTutorialGivesThePlayerTheLobbyBack) {
     Play("wait gone DisplayWindow");
     SessionMgr::Instance()->sessionUserInfo->TutorialStageId = 999999;

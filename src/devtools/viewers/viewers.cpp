@@ -59,6 +59,11 @@ void DevUnit::OnFrame(float) {
     for (clock.OnUpdate(); clock.IsProceedable(); clock.Proceed()) {
         for (Unit* unit : units) unit->OnUpdateDelta(LockstepMgr::FRAME_MS);
     }
+    // An attack goes on until another state is chosen.
+    for (Unit* unit : units) {
+        UnitAnimator& animator = unit->Animation();
+        if (animator.IsCurrentAnimation("Attack") && animator.IsAnimationFinished()) animator.Play("Attack");
+    }
 }
 
 void DevUnit::Clear() {

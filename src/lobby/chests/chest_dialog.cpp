@@ -36,6 +36,8 @@ void ChestDialog::Setup(const Ref<TreasureData>& data) {
 void ChestDialog::Setup(const Ref<TreasureInfo>& info) {
     treasureSeq = info->Seq;
     treasureData = DataMgr::Instance()->GetTreasureData(info->TreasureId);
+    // It would go on showing the chest before, with that one's buttons.
+    if (!treasureData) return GuiMgr::HideElement(SCREEN, true);
     cutAdsButton->SetInteractable(AdsMgr::IsAdReady());
     OnRefresh();
 }

@@ -67,6 +67,10 @@ public:
     const Object* RewardTarget(ResourceType type) override { return ChestOf(type).icon; }
     void CutReward(ResourceType type, int amount) override { ChestOf(type).button->Cut(amount); }
     void AddReward(ResourceType type, int amount) override;
+    void CutCrown(int amount) { CutReward(ResourceType::Crown, amount); }
+    void AddCrown(int amount) { AddReward(ResourceType::Crown, amount); }
+    void CutRainbow(int amount) { CutReward(ResourceType::Rainbow, amount); }
+    void AddRainbow(int amount) { AddReward(ResourceType::Rainbow, amount); }
 
 private:
     void OnCreated() override;

@@ -7,6 +7,7 @@
 #include "lobby/chests/chest_dialog.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 namespace {
@@ -52,6 +53,7 @@ Piece<TreasureSlotWidget> TreasureSlotWidget::Build(Layout parent, std::string n
     widget.timeTxt = time;
     const Layout caption = owned.Column("Caption", -5).AlongBottom(58, {8, 17, 8, 0});
     widget.openTxt = caption.Text("State", Theme::Outlined(24));
+    widget.durationTxt = caption.Text("Duration", Theme::Outlined(24, Theme::GOLD));
     widget.openPriceTmt = caption.Text("OpenPrice", Theme::Outlined(24));
     return {slot, widget};
 }
@@ -70,6 +72,7 @@ void TreasureSlotWidget::SetStatus(TreasureStatus value) {
     openTxt->SetTerm({LookOf(status).label});
     openTxt->style.color = status == TreasureStatus::Empty ? Theme::GREY : Color::White();
     subNameTxt->SetText("");
+    ShowOrHide(*durationTxt, "");
     for (Object* part : {timePanel.Get(), &openPriceTmt->GetObject()})
         part->SetActive(status == TreasureStatus::Unlocking);
     readyGlow->SetActive(status == TreasureStatus::Unlocked);
@@ -90,7 +93,10 @@ void TreasureSlotWidget::ShowChest(const Ref<TreasureData>& row) {
     SetStatus(beEmpty ? TreasureStatus::Empty : treasureInfo->Status);
     button->SetInteractable(status >= TreasureStatus::Empty && status <= TreasureStatus::Unlocked);
     LoadIcon(status == TreasureStatus::Empty ? nullptr : row);
-    if (status == TreasureStatus::Locked && row) subNameTxt->SetTerm({Global::STR_UI + row->Grade});
+    if (status == TreasureStatus::Locked && row) {
+        subNameTxt->SetTerm({Global::STR_UI + row->Grade});
+        ShowOrHide(*durationTxt, Helpers::GetTimeString(row->Price->Amount));
+    }
     OnFrame(0);
 }
 

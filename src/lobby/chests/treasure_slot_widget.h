@@ -47,6 +47,7 @@ private:
     Handle<Object> UnlockedState;
     Handle<Object> timePanel;
     Handle<Label> timeTxt;
+    Handle<Label> durationTxt;  // How long a locked chest takes.
     Handle<Image> treasureIcon;
     Handle<Object> readyGlow;
     Handle<Label> openTxt;

@@ -17,7 +17,9 @@ Handle<Object> BuildMask(Layout guide, Vec2 anchorMin, Vec2 anchorMax, Vec2 offs
 }  // namespace
 
 ArrowGuide& ArrowGuide::Create(Object& parent, Object& target) {
-    const auto root = Layout{parent}.Canvas("ArrowGuide", SortOrder::GUIDE).Pin(Anchor::CENTER);
+    // One that points into a window has to lie over that window.
+    const int sortOrder = std::max(SortOrder::GUIDE, parent.GetInParents<Canvas>()->sortOrder + 1);
+    const auto root = Layout{parent}.Canvas("ArrowGuide", sortOrder).Pin(Anchor::CENTER);
     auto& guide = root.Add<ArrowGuide>();
     guide.canvas = root;
     guide.target = target;

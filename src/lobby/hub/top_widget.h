@@ -40,6 +40,10 @@ public:
     void CutReward(ResourceType type, int amount) override;
     void AddReward(ResourceType type, int amount) override;
 
+    void UpdateCash() { CutCash(0); }
+    void UpdateMoney() { CutMoney(0); }
+    void UpdateKey() { CutKey(0); }
+    void UpdateEnergy(EnergyType type) { CutEnergy(type, 0); }
     void CutCash(int n) { CutReward(ResourceType::Cash, n); }
     void CutMoney(int n) { CutReward(ResourceType::Money, n); }
     void CutKey(int n) { CutReward(ResourceType::Key, n); }

@@ -12,8 +12,12 @@ namespace {
 // As much of a mail as its row has room for.
 std::string Excerpt(const std::string& content) {
     constexpr size_t LENGTH = 72;
-    const std::string_view start = Utf8::Truncate(content, LENGTH);
-    return start.size() < content.size() ? std::string{start} + "..." : content;
+    std::string_view start = Utf8::Truncate(content, LENGTH);
+    if (start.size() == content.size()) return content;
+    // Half a tag would be drawn as text.
+    if (const size_t tag = start.find_last_of("<>"); tag != start.npos && start[tag] == '<')
+        start = start.substr(0, tag);
+    return std::string{start} + "...";
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "gamedata/record_helpers.h"
-#include "lobby/hub/sort_orders.h"
 #include "lobby/rewards/reward_spirit.h"
 #include "lobby/units/unit_deck.h"
 #include "lobby/units/unit_list.h"
@@ -114,7 +113,6 @@ void UnitDetailWidget::UpgradeEffect() {
 void UnitDialog::PointAt(Button& button) {
     guide = ArrowGuide::Create(GetObject(), button.GetObject());
     guide->Setup(240, 100, true);
-    guide->SetOrder(SortOrder::WINDOWS + 1);
 }
 
 void UnitDialog::GuideUpgradeButton() {
