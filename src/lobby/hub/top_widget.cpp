@@ -1,6 +1,7 @@
 #include "lobby/hub/top_widget.h"
 
 #include "engine/audio/audio.h"
+#include "engine/ui/layout_group.h"
 #include "frame/gui_mgr.h"
 #include "session/session_mgr.h"
 
@@ -33,6 +34,14 @@ void TopWidget::OnCreated() {
     for (const Counter& counter : counters) lobby.SetCounter(counter.type, *this);
     LobbyTopics::Register(LobbyTopic::User, this);
     OnRefresh();
+}
+
+void TopWidget::OnFirstFrame() {
+    // Only what is shown gets laid out, and tokens fly to the energies while those are hidden too.
+    GuiMgr::ShowElement("StonePanel", false, true);
+    ApplyLayouts(GetObject());
+    GuiMgr::HideElement("StonePanel", true);
+    SetHomeMode(true);
 }
 
 void TopWidget::OnRefresh() {

@@ -58,7 +58,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnFirstFrame() override { SetHomeMode(true); }
+    void OnFirstFrame() override;
     void ShowPlayer();
     Counter* Find(ResourceType type);
     static void Redraw(const Counter& counter);
