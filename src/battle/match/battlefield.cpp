@@ -1,5 +1,7 @@
 #include "battle/match/battlefield.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include "battle/match/battle_pools.h"
 #include "battle/towers/tower.h"
 #include "battle/units/unit.h"
@@ -86,7 +88,8 @@ void Battlefield::SubUnit(Unit& unit) {
 void Battlefield::StepSides(int ms) {
     for (const UnitSide side : {UnitSide::Player, UnitSide::Opponent}) {
         // Over a copy, because a spent unit leaves the list in its own step.
-        for (Unit* unit : std::vector(Units(side))) unit->OnUpdateDelta(ms);
+        const boost::container::small_vector<Unit*, MAX_LIVE_UNITS> units(Units(side).begin(), Units(side).end());
+        for (Unit* unit : units) unit->OnUpdateDelta(ms);
         if (Tower* tower = TowerOf(side)) tower->OnUpdateDelta(ms);
     }
     UpdateTeamCapacity();

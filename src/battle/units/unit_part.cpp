@@ -19,6 +19,17 @@ Quat Presented(const Object& unit) {
     return LookRotation(unit.Forward() + TOWARDS_CAMERA);
 }
 
+// Every swing of every unit comes here, so it builds no list.
+template <class T>
+void EachBelow(const Object& object, const auto& visit) {
+    for (const auto& component : object.Components()) {
+        if (auto* found = dynamic_cast<T*>(component.get())) visit(*found);
+    }
+    for (const Object* child : object.Children()) {
+        if (child->IsActive()) EachBelow<T>(*child, visit);
+    }
+}
+
 }  // namespace
 
 void FighterPart::OnCreated() {
@@ -41,8 +52,8 @@ Routine FighterPart::FadeOut() {
 
 void FighterPart::SetPlaying(Object* effect, bool playing) {
     if (!effect) return;
-    for (ParticleSystem* particles : effect->GetAllInChildren<ParticleSystem>())
-        playing ? particles->Play() : particles->Stop();
+    EachBelow<ParticleSystem>(*effect,
+                              [&](ParticleSystem& particles) { playing ? particles.Play() : particles.Stop(); });
 }
 
 void UnitPart::OnCreated() {
@@ -95,10 +106,10 @@ void UnitPart::SetShooting(bool value) {
 }
 
 void UnitPart::SetTrails(bool emitting) {
-    for (TrailRenderer* trail : GetObject().GetAllInChildren<TrailRenderer>()) {
-        if (emitting) trail->Clear();
-        trail->emitting = emitting;
-    }
+    EachBelow<TrailRenderer>(GetObject(), [&](TrailRenderer& trail) {
+        if (emitting) trail.Clear();
+        trail.emitting = emitting;
+    });
 }
 
 void UnitPart::AimShootEffect() {

@@ -1,7 +1,8 @@
 #include "engine/nav/path_grid.h"
 
 #include <limits>
-#include <queue>
+
+#include "engine/scene/world.h"
 
 namespace Vorn {
 namespace {
@@ -15,12 +16,39 @@ struct Visit {
     bool settled = false;
 };
 
-std::vector<int> TraceBack(const std::vector<Visit>& visits, int goal) {
+// The working memory of a search, which the next one uses again.
+struct Search {
+    std::vector<Visit> visits;
+    std::vector<std::pair<float, int>> open;  // A heap of estimates and their nodes, the cheapest first.
     std::vector<int> path;
-    for (int node = goal; visits[node].cameFrom >= 0; node = visits[node].cameFrom) path.push_back(node);
-    std::ranges::reverse(path);
-    return path;
-}
+
+    void Begin(size_t nodeCount, int start) {
+        visits.assign(nodeCount, {});
+        visits[start].cost = 0;
+        path.reserve(nodeCount);
+        open.reserve(nodeCount);
+        open.assign({{0, start}});
+    }
+
+    void Open(int node, float estimate) {
+        open.emplace_back(estimate, node);
+        std::ranges::push_heap(open, std::greater{});
+    }
+
+    int TakeCheapest() {
+        std::ranges::pop_heap(open, std::greater{});
+        const int node = open.back().second;
+        open.pop_back();
+        return node;
+    }
+
+    const std::vector<int>& TraceBack(int goal) {
+        path.clear();
+        for (int node = goal; visits[node].cameFrom >= 0; node = visits[node].cameFrom) path.push_back(node);
+        std::ranges::reverse(path);
+        return path;
+    }
+};
 
 }  // namespace
 
@@ -53,15 +81,13 @@ bool PathGrid::CanStep(glm::ivec2 from, glm::ivec2 to, int goal, uint32_t traver
 }
 
 std::vector<int> PathGrid::FindPath(int start, int goal, uint32_t traversableTags) const {
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    std::vector<Visit> visits(nodes.size());
-    visits[start].cost = 0;
-    open.emplace(0, start);
+    auto& search = World::Get<Search>();
+    auto& visits = search.visits;
+    search.Begin(nodes.size(), start);
 
-    while (!open.empty() && open.top().second != goal) {
-        const int node = open.top().second;
-        open.pop();
+    while (!search.open.empty()) {
+        const int node = search.TakeCheapest();
+        if (node == goal) break;
         if (std::exchange(visits[node].settled, true)) continue;
         const glm::ivec2 cell = CellOf(node);
         for (const glm::ivec2 step : STEPS) {
@@ -71,10 +97,10 @@ std::vector<int> PathGrid::FindPath(int start, int goal, uint32_t traversableTag
             const float cost = visits[node].cost + Distance(node, next) + static_cast<float>(penalty);
             if (visits[next].settled || cost >= visits[next].cost) continue;
             visits[next] = {cost, node};
-            open.emplace(cost + Distance(next, goal), next);
+            search.Open(next, cost + Distance(next, goal));
         }
     }
-    return TraceBack(visits, goal);
+    return search.TraceBack(goal);
 }
 
 bool PathGrid::IsClear(Vec3 from, Vec3 to, uint32_t traversableTags) const {

@@ -12,9 +12,9 @@ bool Network::AwaitAnswers(std::chrono::milliseconds limit) {
 
 void Network::OnFrameStart() {
     std::erase_if(channels, [](const auto& watched) { return watched.expired(); });
-    // Over a copy, because a handler may open another channel.
-    for (const auto& watched : std::vector(channels)) {
-        if (const auto channel = watched.lock()) channel->Deliver();
+    // By index, because a handler may open another channel, which waits for the next frame.
+    for (size_t i = 0, count = channels.size(); i < count; ++i) {
+        if (const auto channel = channels[i].lock()) channel->Deliver();
     }
 }
 

@@ -50,6 +50,9 @@ void TrailRenderer::OnDisabled() {
 }
 
 void TrailRenderer::OnLateFrame(float) {
+    constexpr size_t USUAL_POINTS = 32;
+    points.reserve(USUAL_POINTS);
+    times.reserve(USUAL_POINTS);
     const double now = World::Current().Time();
     if (emitting && (points.empty() || points.front() != GetObject().Position())) {
         points.insert(points.begin(), GetObject().Position());

@@ -75,6 +75,8 @@ void ParticleSystem::OnLateFrame(float dt) {
 }
 
 void ParticleSystem::Emit(int count) {
+    const int mostAlive = settings.burst + CeilToInt(settings.rate * settings.lifetime.max) + 1;
+    particles.reserve(std::min(static_cast<size_t>(mostAlive), MOST_PARTICLES));
     const bool flat = IsOnCanvas();
     const Quat rotation = GetObject().Rotation();
     for (; count > 0 && particles.size() < MOST_PARTICLES; --count) {
