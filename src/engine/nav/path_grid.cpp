@@ -80,7 +80,7 @@ bool PathGrid::CanStep(glm::ivec2 from, glm::ivec2 to, int goal, uint32_t traver
     return IsOpen(NodeAt({from.x, to.y}), traversableTags) && IsOpen(NodeAt({to.x, from.y}), traversableTags);
 }
 
-std::vector<int> PathGrid::FindPath(int start, int goal, uint32_t traversableTags) const {
+std::span<const int> PathGrid::FindPath(int start, int goal, uint32_t traversableTags) const {
     auto& search = World::Get<Search>();
     auto& visits = search.visits;
     search.Begin(nodes.size(), start);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/scene/listed.h"
@@ -29,7 +30,8 @@ public:
     Node& At(int node) { return nodes[node]; }
 
     // The cheapest way as nodes, without the first. The goal counts as open whatever its tag. Empty when there is none.
-    std::vector<int> FindPath(int start, int goal, uint32_t traversableTags) const;
+    // Good until the next search.
+    std::span<const int> FindPath(int start, int goal, uint32_t traversableTags) const;
     // Whether the straight line meets no closed or penalised node, apart from those at its two ends.
     bool IsClear(Vec3 from, Vec3 to, uint32_t traversableTags) const;
 
