@@ -75,7 +75,10 @@ void FacebookMgr::OnInviteResult(const SocialResult& result) {
     RefreshLobby(LobbyTopic::Friend);
 
     const List<String> ids = RecipientsOf(result);
-    if (ids.empty()) return OnInviteCallback.Fire();
+    ids.empty() ? OnInviteCallback.Fire() : SendInviteReq(ids);
+}
+
+void FacebookMgr::SendInviteReq(const List<String>& ids) {
     SessionMgr::Instance()->SendReq(this, InviteReq{ids}, &FacebookMgr::RecvInviteRes);
 }
 
@@ -111,7 +114,10 @@ void FacebookMgr::OnRequestResult(const SocialResult& result) {
     RefreshLobby(LobbyTopic::Friend);
 
     const List<String> ids = RecipientsOf(result);
-    if (ids.empty()) return OnRequestCallback.Fire();
+    ids.empty() ? OnRequestCallback.Fire() : SendGiftRequetReq(ids);
+}
+
+void FacebookMgr::SendGiftRequetReq(const List<String>& ids) {
     SessionMgr::Instance()->SendReq(this, GiftRequestReq{ids}, &FacebookMgr::RecvGiftRequestRes);
 }
 
@@ -141,8 +147,11 @@ void FacebookMgr::RecvPreGiftAcceptRes(const Reply<PreGiftAcceptRes>& /*res*/) {
 
 void FacebookMgr::Accept() {
     const List<String> senders = ForServer(IdsOf(Picked(giftList)));
-    if (!senders.empty())
-        SessionMgr::Instance()->SendReq(this, GiftAcceptReq{senders}, &FacebookMgr::RecvGiftAcceptRes);
+    if (!senders.empty()) SendGiftAcceptReq(senders);
+}
+
+void FacebookMgr::SendGiftAcceptReq(const List<String>& senders) {
+    SessionMgr::Instance()->SendReq(this, GiftAcceptReq{senders}, &FacebookMgr::RecvGiftAcceptRes);
 }
 
 void FacebookMgr::RecvGiftAcceptRes(const Reply<GiftAcceptRes>& res) {

@@ -90,13 +90,16 @@ private:
 
     void WithFriendList(void (FacebookMgr::*next)());
     void OnInviteResult(const SocialResult& result);
+    void SendInviteReq(const List<String>& ids);
     void RecvInviteRes(const Reply<InviteRes>& res);
     void SendPreGiftRequestReq();
     void RecvPreGiftRequestRes(const Reply<PreGiftRequestRes>& res);
     void OnRequestResult(const SocialResult& result);
+    void SendGiftRequetReq(const List<String>& ids);
     void RecvGiftRequestRes(const Reply<GiftRequestRes>& res);
     void SendPreGiftAcceptReq();
     void RecvPreGiftAcceptRes(const Reply<PreGiftAcceptRes>& res);
+    void SendGiftAcceptReq(const List<String>& senders);
     void RecvGiftAcceptRes(const Reply<GiftAcceptRes>& res);
 
     FriendInfos friendList;

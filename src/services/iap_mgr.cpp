@@ -84,38 +84,45 @@ void IapMgr::EndPurchase(const IapResult& result) {
     std::exchange(purchaseCallBack, nullptr)(result);
 }
 
+// A refusal must not log the player out: the next lobby would report the purchase again, and so shut them out for good.
 void IapMgr::ReportPending(const Product& purchase) {
     const auto present = [](const Ref<RewardInfo>& reward) {
         if (reward) World::Get<ServiceRewards>().onReceived.Fire(reward);
     };
-    Report(purchase, PendingSeq(purchase), {this, present});
+    const auto keep = [id = purchase.id] { Log::Warning("The purchase of {} stays pending", id); };
+    Start({purchase, {this, present}, keep}, PendingSeq(purchase));
 }
 
 void IapMgr::Report(const Product& purchase, int64_t seq, ReportCallback callback) {
-    auto req = ToCashBuyReq(purchase.receipt, World::Get<Device>().platform);
+    Start({purchase, std::move(callback)}, seq);
+}
+
+void IapMgr::Start(const Reporting& report, int64_t seq) {
+    auto req = ToCashBuyReq(report.purchase.receipt, World::Get<Device>().platform);
     if (!req) {
-        Log::Warning("The receipt for {} cannot be read", purchase.id);
-        return callback(nullptr);
+        Log::Warning("The receipt for {} cannot be read", report.purchase.id);
+        return report.callback(nullptr);
     }
     req->Seq = seq;
-    SendCashBuyReq(purchase, *req, callback);
+    SendCashBuyReq(report, *req);
 }
 
-void IapMgr::SendCashBuyReq(const Product& purchase, const CashBuyReq& req, const ReportCallback& callback) {
-    SessionMgr::Instance()->SendReq(this, req, [this, purchase, req, callback](const Reply<CashBuyRes>& res) {
-        if (res.Failed()) return callback(nullptr);
-        if (res->Refresh) return SendRefreshed(purchase, req, callback);
-        Confirm(purchase);
-        callback(res->RewardInfo);
-    });
+void IapMgr::SendCashBuyReq(const Reporting& report, const CashBuyReq& req) {
+    const auto receive = [this, report, req](const Reply<CashBuyRes>& res) {
+        if (res.Failed()) return report.callback(nullptr);
+        if (res->Refresh) return SendRefreshed(report, req);
+        Confirm(report.purchase);
+        report.callback(res->RewardInfo);
+    };
+    SessionMgr::Instance()->SendReq(this, req, receive, report.fallback);
 }
 
-void IapMgr::SendRefreshed(const Product& purchase, CashBuyReq req, const ReportCallback& callback) {
-    const auto receipt = Store::Get().TransactionReceipt(purchase);
-    if (!receipt) return callback(nullptr);
+void IapMgr::SendRefreshed(const Reporting& report, CashBuyReq req) {
+    const auto receipt = Store::Get().TransactionReceipt(report.purchase);
+    if (!receipt) return report.callback(nullptr);
     req.Receipt = *receipt;
     req.Refresh = true;
-    SendCashBuyReq(purchase, req, callback);
+    SendCashBuyReq(report, req);
 }
 
 void IapMgr::Confirm(const Product& purchase) {

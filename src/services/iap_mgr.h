@@ -41,6 +41,13 @@ public:
     InitializeCallback initializeCallback;
 
 private:
+    // A receipt on its way to the server.
+    struct Reporting {
+        Product purchase;
+        ReportCallback callback;
+        Action fallback;
+    };
+
     void OnInitializeFailed(const std::string& reason) override;
     void ProcessPurchase(const Product& product) override;
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
@@ -48,8 +55,9 @@ private:
 
     void EndPurchase(const IapResult& result);
     void ReportPending(const Product& purchase);
-    void SendCashBuyReq(const Product& purchase, const CashBuyReq& req, const ReportCallback& callback);
-    void SendRefreshed(const Product& purchase, CashBuyReq req, const ReportCallback& callback);
+    void Start(const Reporting& report, int64_t seq);
+    void SendCashBuyReq(const Reporting& report, const CashBuyReq& req);
+    void SendRefreshed(const Reporting& report, CashBuyReq req);
     void Confirm(const Product& purchase);
 
     PurchaseCallback purchaseCallBack;

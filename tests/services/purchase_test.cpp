@@ -1,4 +1,5 @@
 #include "engine/device/services/simulated_store.h"
+#include "server/store/database.h"
 #include "services/iap_mgr.h"
 #include "services/receipt.h"
 #include "tests/services/fixture.h"
@@ -89,6 +90,23 @@ TEST_F(PurchaseTest, ARefusedReportLeavesThePurchasePending) {
     Settle();
     EXPECT_EQ(LogLinesWith("Send request: CashBuyReq"), 1);
     EXPECT_EQ(TheStore().Unconfirmed().size(), 1U);
+}
+
+TEST_F(PurchaseTest, AServerFaultOverAPendingPurchaseDoesNotShutThePlayerOut) {
+    Launch(Platform::Android);
+    const int before = Gems();
+    Server::Database database{folder.path / "server" / "accounts.sqlite", ""};
+    database.Run("ALTER TABLE transactions RENAME TO broken");
+    StartPurchase();
+    Choose("Buy");
+
+    Launch(Platform::Android);
+    EXPECT_FALSE(World::Get<Scenes>().Find("okButton")) << "no popup leads back to the login";
+    EXPECT_EQ(LogLinesWith("stays pending"), 1);
+
+    database.Run("ALTER TABLE broken RENAME TO transactions");
+    Launch(Platform::Android);
+    EXPECT_EQ(Gems(), before + FIRST_PURCHASE_GEMS);
 }
 
 TEST(Purchase, FailsAtOnceUntilTheStoreHasStarted) {
