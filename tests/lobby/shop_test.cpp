@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/services/advert_network.h"
+#include "gamedata/record_helpers.h"
+#include "lobby/challenge/challenge_panel.h"
 #include "lobby/shop/cash_shop.h"
 #include "lobby/shop/key_panel.h"
+#include "lobby/shop/unit_goods.h"
+#include "session/price_helpers.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
 
@@ -61,6 +65,36 @@ TEST(Adverts, WithoutAnyTheKeyOfferPassesAndTheButtonStaysUsable) {
     dynamic_cast<SimulatedAdvertNetwork&>(AdvertNetwork::Get()).hasAdverts = false;
     Play(driver, "wait screen LevelUpWindow\nexpect gone KeyDialog\nwait gone DisplayWindow");
     Play(driver, "tap AdsButton\nrun 1\nexpect enabled AdsButton");
+}
+
+// No screen sets these up, so no script can reach them.
+TEST(UnlistedPieces, ShowTheirPrices) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver,
+         "server account veteran\nserver set Key 0\nlogin\nwait gone DisplayWindow\ntap ChallengeButton/Button");
+    Object& button = *World::Get<Scenes>().Find("challengeStageBtn");
+    button.Get<ChallengeStageButton>()->Setup(StageInfo{.StageCoolTime = 90}, false);
+    Play(driver, "expect text 1m 30s\ntap challengeStageBtn\nexpect text You need more keys.\nexpect clean");
+
+    const Layout host{*button.Parent()};
+    const Template row{"Wanted", [](Layout cell) { UnitSellWidget::Build(cell); }};
+    Object& offer = *row.Instantiate(&host.GetObject()).Find("UnitSellWidget");
+    const Ref<Resource> price = Resource::WithAmount(ResourceType::Money, 70);
+    const auto shown = [&] { return offer.Find("Price")->Get<Label>()->Text(); };
+    const int owned = DataMgr::Instance()->GetUnitData(SessionMgr::Instance()->UnitInfoList[0]->UnitId)->Group;
+    for (const int amount : {3, 0}) {
+        offer.Get<UnitSellWidget>()->Initialize(
+            GoodsInfo{.Goods = Resource{ResourceType::Unit, owned, amount}, .Price = price});
+        EXPECT_EQ(shown(), Helpers::PriceToSell(price, amount > 0, true));
+    }
+
+    const auto label = host.Text("Shortage");
+    auto& popup = label.Add<CashPopup>();
+    popup.okButtonTmt = label;
+    popup.Setup(Resource::WithAmount(ResourceType::Money, 6000));
+    const std::string affordable = label->Text();
+    Play(driver, "server set Cash 0\nrun 1");
+    EXPECT_NE(label->Text(), affordable);
 }
 
 TEST(KeyPanel, SplitsARewardIntoPartsThatAddUp) {

@@ -68,6 +68,10 @@ void GroupWidget::Setup(Ref<AdventureInfo> info) {
     ShowCoolTime();
 }
 
+void GroupWidget::Refresh() {
+    if (auto fresh = SessionMgr::Instance()->GetAdventureInfo(adventureInfo->Seq)) Setup(std::move(fresh));
+}
+
 int GroupWidget::KeysToExplore() const {
     return SessionMgr::AdventureTimeToKey(TruncateToInt(adventureInfo->CoolTime));
 }
@@ -102,6 +106,10 @@ void GroupWidget::RecvAdventureRewardRes(const AdventureRewardRes& res) {
 void GroupList::Setup() {
     adventureList = SessionMgr::Instance()->AdventureInfoList;
     scroller->SetSource(this);
+}
+
+void GroupList::Left() {
+    GuiMgr::HideElement("GroupPanel");
 }
 
 CellView& GroupList::GetCellView(RecyclingList& list, int dataIndex) {

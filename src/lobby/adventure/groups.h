@@ -47,6 +47,8 @@ public:
     GroupButton groupButton;
 
     void Setup(Ref<AdventureInfo> info);
+    void Refresh();
+    void RefreshCellView() override { Refresh(); }
     void OnClick();
     void GoToStage();
 
@@ -66,6 +68,7 @@ public:
 
     void Setup();
     void OnRefresh() override { Setup(); }
+    void Left();
 
     int GetNumberOfCells() override { return static_cast<int>(adventureList.size()); }
     float GetCellViewSize(int) override { return GroupWidget::HEIGHT; }

@@ -32,6 +32,12 @@ void StageWidget::Setup(int64_t adventure, Ref<StageInfo> info) {
     stageButton->label->SetTerm({playable ? "LBL_AdventureStart" : "LBL_AdventureEnd"});
 }
 
+void StageWidget::Refresh() {
+    const auto adventure = SessionMgr::Instance()->GetAdventureInfo(adventureSeq);
+    const auto fresh = FindRow(adventure->StageInfo, &StageInfo::Seq, stageInfo->Seq);
+    Setup(adventureSeq, fresh ? fresh : stageInfo);
+}
+
 // The stage goes along, because the cell may show another by the time of the answer.
 void StageWidget::OnClickStage() {
     SessionMgr::Instance()->UpdateUserDeck({this, [this, stage = stageData] { SendAdventureStartReq(stage); }});
@@ -71,6 +77,10 @@ void StageList::OnRefresh() {
     if (!fresh) return;
     Load(fresh);
     scroller->ReloadInPlace();
+}
+
+void StageList::Left() {
+    GuiMgr::HideElement("StagePanel");
 }
 
 CellView& StageList::GetCellView(RecyclingList& list, int dataIndex) {

@@ -18,6 +18,8 @@ public:
     Handle<PrizeChestButton> chestButton;
 
     void Setup(int64_t adventure, Ref<StageInfo> info);
+    void Refresh();
+    void RefreshCellView() override { Refresh(); }
     void OnClickStage();
     void OnClickReward();
 
@@ -38,6 +40,7 @@ public:
 
     void Setup(const Ref<AdventureInfo>& adventure);
     void OnRefresh() override;
+    void Left();
 
     int GetNumberOfCells() override { return static_cast<int>(stageInfoList.size()); }
     float GetCellViewSize(int) override { return StageWidget::HEIGHT; }

@@ -31,17 +31,26 @@ ChallengeRewardWidget& BuildMilestone(Layout row) {
     return widget;
 }
 
+ChallengeStageButton& BuildStageButton(Layout column) {
+    const auto button = column.PriceButton("challengeStageBtn", Term{"LBL_ChallengeStartNow"}).Height(108);
+    auto& start = button.Add<ChallengeStageButton>();
+    start.button = button.OnClick(start, &ChallengeStageButton::OnClick);
+    start.buttonTxt = button.Text("buttonTxt", Theme::HEADING);
+    start.buttonUpTxt = button.GetObject().Find("Caption")->Get<Label>();
+    start.buttonPriceTmt = button->label;
+    start.coolTimeWidget = CoolTimeWidget::Build(column).Hidden();
+    start.battleStartSfx = "battle_start";
+    return start;
+}
+
 ChallengeStagePanel& BuildStagePanel(Layout window) {
     const auto row = window.Panel("ChallengeStagePanel").AsRow(16).Padding({22, 26, 24, 16});
     auto& panel = row.Add<ChallengeStagePanel>();
-    panel.battleStartSfx = "battle_start";
     panel.challengeChestButton = PrizeChestButton::Build(row, "challengeChestButton", 26).Size(230);
     panel.challengeChestButton->button->onClick.Add(&panel, &ChallengeStagePanel::OnClickChest);
     const Layout column = row.Column("Start", 18).Width(0).Flex();
     panel.goalTxt = column.Paragraph(Term{"LBL_ChallengeGoal"});
-    panel.challengeStageBtn = column.Button("challengeStageBtn", Term{"LBL_ChallengeStart"}, Tone::Pay)
-                                  .Height(108)
-                                  .OnClick(panel, &ChallengeStagePanel::OnClickStage);
+    panel.challengeStageBtn = BuildStageButton(column);
     return panel;
 }
 

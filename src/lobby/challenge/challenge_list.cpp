@@ -11,6 +11,10 @@
 
 namespace Vorn {
 
+int KeysToStart(const StageInfo& stage) {
+    return SessionMgr::ChallengeTimeToKey(TruncateToInt(stage.StageCoolTime));
+}
+
 void ChallengeWidget::Setup(Ref<StageData> data, Ref<StageInfo> info) {
     stageData = std::move(data);
     stageInfo = std::move(info);
@@ -27,20 +31,16 @@ bool ChallengeWidget::IsCompleted() const {
     return stageInfo && stageInfo->FlagRecord == DataMgr::Instance()->Constants()->FlagPerStage;
 }
 
-int ChallengeWidget::KeysToStart() const {
-    return SessionMgr::ChallengeTimeToKey(TruncateToInt(stageInfo->StageCoolTime));
-}
-
 void ChallengeWidget::ShowCoolTime() {
     const bool cooling = stageInfo->StageCoolTime > 0 && !IsCompleted();
     ShowOrHide(*cooltimeTxt, cooling ? Helpers::GetTimeString(stageInfo->StageCoolTime) : "");
-    ShowOrHide(*priceTmt, cooling ? Helpers::PriceToBuy(ResourceType::Key, KeysToStart()) : "");
+    ShowOrHide(*priceTmt, cooling ? Helpers::PriceToBuy(ResourceType::Key, KeysToStart(*stageInfo)) : "");
 }
 
 void ChallengeWidget::OnClickChallenge() {
-    withCash = stageInfo->StageCoolTime > 0 && !SessionMgr::Instance()->HasKey(KeysToStart());
+    withCash = stageInfo->StageCoolTime > 0 && !SessionMgr::Instance()->HasKey(KeysToStart(*stageInfo));
     if (!withCash) return StartChallenge();
-    Lobby::ShowKeyPopup(Resource::WithAmount(ResourceType::Key, KeysToStart()),
+    Lobby::ShowKeyPopup(Resource::WithAmount(ResourceType::Key, KeysToStart(*stageInfo)),
                         {this, &ChallengeWidget::StartChallenge});
 }
 

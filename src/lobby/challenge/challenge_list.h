@@ -5,6 +5,9 @@
 
 namespace Vorn {
 
+// The price of not waiting for a stage that is resting.
+int KeysToStart(const StageInfo& stage);
+
 // One stage of the challenge. It is locked without a stage record, and the server sends none so far.
 class ChallengeWidget : public CellView {
 public:
@@ -24,7 +27,6 @@ private:
     void OnFrame(float) override { ShowCoolTime(); }
     void ShowCoolTime();
     bool IsCompleted() const;
-    int KeysToStart() const;
     void StartChallenge();
     void SendChallengeStartReq();
 

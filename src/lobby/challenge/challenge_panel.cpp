@@ -6,7 +6,9 @@
 #include "frame/scene_mgr.h"
 #include "gamedata/record_helpers.h"
 #include "gamedata/rows.h"
+#include "lobby/challenge/challenge_list.h"
 #include "lobby/quests/quest_widget.h"
+#include "session/price_helpers.h"
 #include "session/session_mgr.h"
 #include "widgets/control_helpers.h"
 
@@ -69,34 +71,54 @@ void ChallengeRewardWidget::OnClick() {
     if (rewardable) SenChallengeRewardReq(this, Claim::Sub, index, rewardIcon->GetObject());
 }
 
-void ChallengeStagePanel::Setup(const ChallengeInfo& info, bool completed) {
+void ChallengeStageButton::Setup(Ref<StageInfo> stage, bool completed) {
+    stageInfo = std::move(stage);
     rewardable = completed;
-    challengeChestButton->Setup(FirstReward(info.CurRewardId), rewardable,
-                                rewardable && !ChallengePanel::HasRewardable());
-    goalTxt->SetTerm({rewardable ? "LBL_ChallengeWon" : "LBL_ChallengeGoal"});
-    SetTone(*challengeStageBtn, rewardable ? Tone::Muted : Tone::Pay);
-    challengeStageBtn->label->SetTerm({rewardable ? "LBL_ChallengeEnd" : "LBL_ChallengeStart"});
+    const bool cooling = IsCooling();
+    SetTone(*button, cooling ? Tone::Special : rewardable ? Tone::Muted : Tone::Pay);
+    buttonTxt->SetTerm({rewardable ? "LBL_ChallengeEnd" : "LBL_ChallengeStart"});
+    buttonTxt->GetObject().SetActive(!cooling);
+    buttonUpTxt->GetObject().SetActive(cooling);
+    buttonPriceTmt->GetObject().SetActive(cooling);
+    coolTimeWidget->SetActive(cooling);
+    ShowCoolTime();
 }
 
-void ChallengeStagePanel::OnClickChest() {
-    if (ChallengePanel::HasRewardable()) return Toast("LBL_ChallengeRewardFirst");
-    if (CurrentChallenge()->Step != 0) SenChallengeRewardReq(this, Claim::Main, 0, nullptr);
+void ChallengeStageButton::ShowCoolTime() {
+    if (!coolTimeWidget->IsActive()) return;
+    coolTimeWidget->SetCoolTime(stageInfo->StageCoolTime);
+    buttonPriceTmt->SetText(Helpers::PriceToBuy(ResourceType::Key, KeysToStart(*stageInfo)));
 }
 
-void ChallengeStagePanel::OnClickStage() {
+void ChallengeStageButton::OnClick() {
     if (rewardable) return Toast("LBL_ChallengeStageRewardFirst");
+    if (IsCooling() && !SessionMgr::Instance()->HasKey(KeysToStart(*stageInfo))) return Toast("LBL_NotEnoughKeys");
     if (CurrentChallenge()->Step == 0) return;
-    SessionMgr::Instance()->UpdateUserDeck({this, &ChallengeStagePanel::SendChallengeStartReq});
+    SessionMgr::Instance()->UpdateUserDeck({this, &ChallengeStageButton::SendChallengeStartReq});
     World::Get<Audio>().Play(battleStartSfx);
 }
 
-void ChallengeStagePanel::SendChallengeStartReq() {
-    SessionMgr::Instance()->SendReq(this, ChallengeStartReq{CurrentChallenge()->Seq}, [](const ChallengeStartRes& res) {
+void ChallengeStageButton::SendChallengeStartReq() {
+    const auto challenge = CurrentChallenge();
+    if (!challenge) return;
+    SessionMgr::Instance()->SendReq(this, ChallengeStartReq{challenge->Seq}, [](const ChallengeStartRes& res) {
         BattleSession& battle = SessionMgr::Instance()->battleSession;
         battle.SetBattleType(BattleType::Challenge, false);
         battle.SetCompetitiveBattle(res.Enemy, true);
         SceneMgr::Instance()->ChangeScene("Loading");
     });
+}
+
+void ChallengeStagePanel::Setup(const ChallengeInfo& info, bool rewardable) {
+    challengeChestButton->Setup(FirstReward(info.CurRewardId), rewardable,
+                                rewardable && !ChallengePanel::HasRewardable());
+    goalTxt->SetTerm({rewardable ? "LBL_ChallengeWon" : "LBL_ChallengeGoal"});
+    challengeStageBtn->Setup(nullptr, rewardable);
+}
+
+void ChallengeStagePanel::OnClickChest() {
+    if (ChallengePanel::HasRewardable()) return Toast("LBL_ChallengeRewardFirst");
+    if (CurrentChallenge()->Step != 0) SenChallengeRewardReq(this, Claim::Main, 0, nullptr);
 }
 
 void ChallengeCompletePanel::Setup(const Ref<Resource>& res, int flags, bool claimable) {

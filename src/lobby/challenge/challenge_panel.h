@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/adventure/mode_pieces.h"
+#include "lobby/hub/small_pieces.h"
 #include "protocol/state/progress.h"
 #include "widgets/reward_widgets.h"
 
@@ -35,22 +36,38 @@ private:
     bool rewardable = false;
 };
 
+// Starts the next match. A stage that is resting can be started for keys.
+class ChallengeStageButton : public Component {
+public:
+    Handle<Button> button;
+    Handle<Label> buttonTxt;
+    Handle<Label> buttonUpTxt;
+    Handle<Label> buttonPriceTmt;
+    Handle<CoolTimeWidget> coolTimeWidget;
+    std::string battleStartSfx;
+
+    void Setup(Ref<StageInfo> stage, bool completed);
+    void OnClick();
+
+private:
+    void OnFrame(float) override { ShowCoolTime(); }
+    void ShowCoolTime();
+    bool IsCooling() const { return !rewardable && stageInfo->StageCoolTime > 0; }
+    void SendChallengeStartReq();
+
+    Ref<StageInfo> stageInfo;
+    bool rewardable = false;
+};
+
 // The main chest, and the button that starts the next match.
 class ChallengeStagePanel : public Component {
 public:
-    Handle<Button> challengeStageBtn;
+    Handle<ChallengeStageButton> challengeStageBtn;
     Handle<PrizeChestButton> challengeChestButton;
     Handle<Label> goalTxt;
-    std::string battleStartSfx;
 
-    void Setup(const ChallengeInfo& info, bool completed);
-    void OnClickStage();
+    void Setup(const ChallengeInfo& info, bool rewardable);
     void OnClickChest();
-
-private:
-    void SendChallengeStartReq();
-
-    bool rewardable = false;
 };
 
 // Pays a reward for each flag. No screen sets it up yet.

@@ -4,6 +4,7 @@
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "gamedata/record_helpers.h"
+#include "lobby/chests/treasure_widget.h"
 #include "lobby/hub/lobby.h"
 #include "lobby/shop/adverts.h"
 #include "services/ads_mgr.h"
@@ -71,7 +72,7 @@ void ChestDialog::SetContent() {
     chestGold->SetText(Helpers::ChestGoldStr(treasureData));
     chestUnit->SetText(Helpers::ChestUnitStr(treasureData));
     chestContent->SetActive(HasContent(treasureData));
-    chestUnitContent->SetText(Helpers::ChestUnitContentStr(treasureData));
+    chestUnitContent->SetText(ChestStarsText(treasureData));
     const Ref<Resource> bonus = treasureData->Bonus.ValueAt(0);
     chestBonus->SetActive(treasureData->Bonus.size() == 1 && bonus->Type != ResourceType::Invalid);
     chestBonusTmt->SetText(Helpers::PriceToGet(bonus));

@@ -21,6 +21,13 @@ Color ChestColor(TreasureType type) {
     }
 }
 
+std::string ChestStarsText(const Ref<TreasureData>& chest) {
+    const std::string lesser =
+        Helpers::ChestUnitContentStr(TreasureData{.Star2 = chest->Star2, .Star3 = chest->Star3, .Star4 = chest->Star4});
+    const std::string best = Helpers::ChestUnitContentStr(TreasureData{.Star5 = chest->Star5});
+    return lesser + (lesser.empty() || best.empty() ? "" : "\n") + best;
+}
+
 Piece<TreasureWidget> TreasureWidget::Build(Layout parent, std::string name) {
     const Layout root = parent.Box(std::move(name)).Size(SIZE.x, SIZE.y);
     const auto card = ProductCard::Build(root, Color::White());

@@ -33,5 +33,7 @@ private:
 
 // The colour that a chest of that kind is shown on.
 Color ChestColor(TreasureType type);
+// The cards that a chest promises by their stars, with those of five on a line of their own.
+std::string ChestStarsText(const Ref<TreasureData>& chest);
 
 }  // namespace Vorn

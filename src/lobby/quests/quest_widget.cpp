@@ -23,6 +23,8 @@ void ShowClaimState(RewardButton& button, bool completed, bool processing) {
         processing ? button.Deactivate() : button.Disable();
     }
     button.GetObject().GetOrAdd<Pulse>().SetEnabled(completed);
+    // What is not earned yet must not look as if it could be pressed.
+    button.button->face->Get<Image>()->color = Color::White().WithAlpha(processing && !completed ? 0.3f : 1);
 }
 
 void QuestWidget::SetInfo(Ref<QuestInfo> info) {

@@ -91,7 +91,7 @@ void ShopContentChestCellView::Show() {
     const auto& offer = ContentAs<ShopContentChest>();
     treasureWidget->Setup(offer.treasureData, true);
     amountsTmt->SetText(Helpers::ChestGoldStr(offer.treasureData) + "   " + Helpers::ChestUnitStr(offer.treasureData));
-    starsTmt->SetText(Helpers::ChestUnitContentStr(offer.treasureData));
+    starsTmt->SetText(ChestStarsText(offer.treasureData));
     availTmt->SetText(offer.max > 0 ? fmt::format("{}/{}", offer.avails, offer.max) : "");
     availTmt->GetObject().Parent()->SetActive(offer.max > 0);
 }

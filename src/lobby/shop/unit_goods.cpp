@@ -24,7 +24,7 @@ GoodsCard BuildGoodsCard(Layout root) {
     const auto button = root.Tappable("Goods");
     const auto face = button.Image("Card", "UI/shop/card").Tint(Color::Hex(0x4878e0));
     const auto unit = UnitInfoWidget::Build(face).At(Anchor::TOP, {0, -20});
-    const auto amount = face.Text("Amount", Theme::Outlined(32, Theme::GOLD)).AlongTop(36, {12, 0, 12, 168});
+    const auto amount = face.Text("Amount", Theme::Outlined(28, Theme::GOLD)).AlongTop(32, {12, 0, 12, 167});
     const auto plate = face.Panel("PricePlate", Surface::Pill).AlongBottom(54, {12, 22, 12, 0});
     return {button, unit, amount, plate.Text("Price").Fill(Edges::Axes(8, 2))};
 }
