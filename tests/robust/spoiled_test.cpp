@@ -11,10 +11,12 @@ namespace {
 // With nonsense from the server an errand may well be impossible, so only a fault counts, or a crash or a hang.
 void Attempt(Driver& driver, const std::string& script) {
     constexpr int MOST_MISSES = 3;
+    // A field full of immortal units is slow to play, so only a soak sees the battle out.
+    const int battleSeconds = SoakSeed() == 0 ? 20 : 200;
     std::istringstream lines(script);
     int misses = 0;
     for (std::string line; misses < MOST_MISSES && std::getline(lines, line);) {
-        const double giveUpAt = World::Current().Time() + (line.ends_with("autoplay") ? 200 : 15);
+        const double giveUpAt = World::Current().Time() + (line.ends_with("autoplay") ? battleSeconds : 15);
         driver.afterFrame = [giveUpAt] {
             if (World::Current().Time() > giveUpAt) throw Failure("Out of patience");
         };
