@@ -42,7 +42,7 @@ void PeakWithAHundredUnits(benchmark::State& state) {
 void PlayFromTheLobby(Drive::Driver& driver) {
     Drive::Play(driver, "wait enabled BattleButton\ntap BattleButton\ntap StartButton\nwait scene Arena\nrun 10");
     World::Get<Renderer>().DrawOffscreen();
-    Drive::Play(driver, "autoplay\nwait enabled exitButton\ntap exitButton\nwait scene Lobby\nrun 3");
+    Drive::Play(driver, "autoplay\ntap reportButton\ntap confirmButton\nwait scene Lobby\nrun 3");
     driver.WaitUntil("the home screen", [&] {
         if (Drive::Execute(driver, "expect enabled BattleButton").ok) return true;
         Drive::Play(driver, "key Escape\nrun 1");
