@@ -47,6 +47,16 @@ void BuildStonePanel(TopWidget& top, Layout area) {
     }
 }
 
+// Names a page that shows neither the player nor the energies up here.
+void BuildPageTitle(TopWidget& top, Layout area, const std::string& page, std::string_view icon, const Term& title) {
+    const auto panel = area.Screen(page + "Title").AsRow().Align(Anchor::LEFT);
+    panel.Icon(icon, 60);
+    panel.Text(title, Theme::TITLE);
+    Screen& pageScreen = *area->GetInParents<Canvas>()->GetObject().Find(page)->Get<Screen>();
+    pageScreen.showStarted.Add(top, [&shown = *panel] { shown.Show(); });
+    pageScreen.hideStarted.Add(top, [&shown = *panel] { shown.Hide(); });
+}
+
 void BuildCornerButtons(TopWidget& top, Layout corner) {
     const auto settings =
         corner.Screen("SettingPanel").Shown().IconButton("SettingButton", "ico_settings", CORNER_BUTTON);
@@ -71,6 +81,8 @@ void BuildTopWidget(Layout ui) {
     const Layout area = bar.Box("Status").AlongBottom(SECOND_ROW, {12, 8, CORNER_BUTTON + 28, 0});
     BuildPlayerPanel(top, area);
     BuildStonePanel(top, area);
+    BuildPageTitle(top, area, "UnitMenu", "ico_units", Term{"LBL_Units"});
+    BuildPageTitle(top, area, "ClanMenu", "ico_friends", Term{"LBL_Friends"});
     BuildCornerButtons(top, bar.Box("Corner").Size(CORNER_BUTTON).At(Anchor::BOTTOM_RIGHT, {-14, 10}));
 }
 

@@ -31,7 +31,7 @@ Celebration BuildCelebration(Layout ui, std::string name, const Term& banner, Co
     const auto screen = ui.Screen(std::move(name), Screen::Transition::Pop).With<DisplayHandler>();
     screen->modal = true;
     screen->showDuration = 0.4f;
-    screen.Box("Backdrop").With<FullArea>().With<ColorFill>(Theme::BACKDROP).With<PointerTarget>();
+    screen.Box("Backdrop").With<FullArea>().With<ColorFill>(Theme::BACKDROP.WithAlpha(0.88f)).With<PointerTarget>();
     const Layout column = screen.Column("Body", 26).Width(680).At(Anchor::CENTER, {0, 30});
     screen->body = column;
 
