@@ -22,6 +22,10 @@ if(VORN_SANITIZE)
     add_compile_options(-fsanitize=${VORN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VORN_SANITIZE})
 endif()
+if(VORN_SANITIZE STREQUAL thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # Asio has fences that the thread sanitizer cannot follow.
+    add_compile_options(-Wno-tsan)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

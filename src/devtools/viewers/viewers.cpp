@@ -88,6 +88,7 @@ void DevUnit::SetStateOfUnits(std::string_view state) {
 
 void DevTower::OnTowerDataSelected(const Ref<TowerData>& row) {
     tower->Load(row);
+    for (Model* model : GetObject().GetAllInChildren<Model>()) model->teamColor = Theme::PLAYER;
     ShowForCapture(Global::RES_TOWER_ICON, row->Icon);
 }
 
