@@ -77,7 +77,9 @@ public:
     void ChangeTower(int64_t seq) { deck.ChangeTower(seq); }
     void ChangePreset(int idx) { deck.ChangePreset(idx); }
     // Calls back, at once if there is nothing to send, when both sides agree: `UpdateUserDeck({this, &X::Start})`.
-    void UpdateUserDeck(UpdateCallback callback = nullptr) { deck.UpdateUserDeck(std::move(callback)); }
+    void UpdateUserDeck(UpdateCallback callback = nullptr, UpdateCallback onSilentFailure = nullptr) {
+        deck.UpdateUserDeck(std::move(callback), std::move(onSilentFailure));
+    }
     void SetUserDeck(const Ref<UserDeckInfo>& info, const Ref<UserStorageInfo>& storage) {
         deck.SetUserDeck(info, storage);
     }

@@ -140,6 +140,16 @@ TEST_F(StateTest, GoesBackToTheServersDeckWhenAChangeFails) {
     }
 }
 
+TEST_F(StateTest, ADeckChangeThatFailsSilentlyTellsWhoAskedToKnow) {
+    server.On<DeckChangeReq>(Fail());
+    std::vector<std::string> calls;
+    Session().ChangeUnit(0, 6);
+    Session().UpdateUserDeck({this, [&] { calls.emplace_back("done"); }},
+                             {this, [&] { calls.emplace_back("failed"); }});
+    Drain();
+    EXPECT_THAT(calls, ElementsAre("failed"));
+}
+
 TEST_F(StateTest, MendsAStorageThatCannotBeUsed) {
     const UserDeckPreset good{2, {6, 5, 4, 3, 2}}, sold{1, {9, 2, 3, 4, 5}};
     Session().SetUserDeck(

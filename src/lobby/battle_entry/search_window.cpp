@@ -43,9 +43,10 @@ void SearchWindow::OnCancel() {
 void SearchWindow::Search() {
     cancelButton->SetInteractable(false);
     auto* session = SessionMgr::Instance();
-    if (session->IsTutorial()) return session->UpdateUserDeck({this, &SearchWindow::StartTutorial});
+    const Callback<> close{this, &SearchWindow::OnCancel};
+    if (session->IsTutorial()) return session->UpdateUserDeck({this, &SearchWindow::StartTutorial}, close);
     session->battleSession.SetBattleType(BattleType::Competition, false);
-    session->UpdateUserDeck({this, &SearchWindow::SendBattleSearchReq});
+    session->UpdateUserDeck({this, &SearchWindow::SendBattleSearchReq}, close);
 }
 
 void SearchWindow::StartTutorial() {

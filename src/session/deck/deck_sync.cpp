@@ -15,8 +15,8 @@ void DeckSync::TakeServerDeck(const Ref<UserDeckInfo>& deck) {
     if (!local.presetChanged) SyncUserDeck();
 }
 
-void DeckSync::UpdateUserDeck(Callback<> onDone) {
-    waiting.push_back(std::move(onDone));
+void DeckSync::UpdateUserDeck(Callback<> onDone, Callback<> onSilentFailure) {
+    waiting.push_back({std::move(onDone), std::move(onSilentFailure)});
     NeedToUpdateDeck() ? SendDeckChangeReq() : SyncUserDeck();
 }
 
@@ -39,8 +39,11 @@ void DeckSync::SendDeckChangeReq() {
 void DeckSync::RecvDeckChangeRes(const Reply<DeckChangeRes>& res) {
     if (res.Failed()) {
         // With a message, its popup leads to the fallback.
-        if (!res.HasMessage()) OnDeckChangeFailed();
-        return;
+        if (res.HasMessage()) return;
+        for (Waiter& waiter : waiting) {
+            if (waiter.onSilentFailure) waiter.onDone = waiter.onSilentFailure;
+        }
+        return OnDeckChangeFailed();
     }
     userSession.UpdateStorage(res->Storage);
     Log::Info("Deck changed.");
@@ -63,7 +66,7 @@ void DeckSync::SyncUserDeck() {
     }
     local.presetChanged = false;
     SessionFile::Save(local);
-    for (const Callback<>& onDone : std::exchange(waiting, {})) onDone();
+    for (const Waiter& waiter : std::exchange(waiting, {})) waiter.onDone();
 }
 
 void DeckSync::ChangeUnit(int idx, int64_t seq) {

@@ -13,7 +13,8 @@ public:
 
     void SetUserDeck(const Ref<UserDeckInfo>& deck, const Ref<UserStorageInfo>& storage);
     void TakeServerDeck(const Ref<UserDeckInfo>& deck);
-    void UpdateUserDeck(Callback<> onDone);
+    // onSilentFailure, if given, takes the place of onDone when the change fails without a message.
+    void UpdateUserDeck(Callback<> onDone, Callback<> onSilentFailure);
     bool NeedToUpdateDeck() const;
     // Makes the local deck and presets the server's, and calls back whoever waits for that.
     void SyncUserDeck();
@@ -30,6 +31,11 @@ public:
     UserSession userSession;
 
 private:
+    struct Waiter {
+        Callback<> onDone;
+        Callback<> onSilentFailure;
+    };
+
     void SendDeckChangeReq();
     void RecvDeckChangeRes(const Reply<DeckChangeRes>& res);
     void OnDeckChangeFailed();
@@ -38,7 +44,7 @@ private:
     SessionData& local;
     PlayerState& owned;
     RequestQueue& queue;
-    std::vector<Callback<>> waiting;
+    std::vector<Waiter> waiting;
 };
 
 }  // namespace Vorn
