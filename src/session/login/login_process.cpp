@@ -234,9 +234,11 @@ void LoginProcess::ShowAgreement() {
 }
 
 void LoginProcess::OnAlertCompleteHandler(int button) {
+    constexpr int ACCEPT = 0;
     constexpr int BROWSE = 1;
     if (button != BROWSE) {
-        Log::Info("Accept Terms of Service");
+        // A platform may close the alert with a button of its own; that counts as an acceptance too.
+        Log::Info("{}", button == ACCEPT ? "Accept Terms of Service" : "Default : Accept Terms of Service");
         return Session().SendReq(this, AgreeReq{}, &LoginProcess::RecvAgreeRes);
     }
     Log::Info("Browse Terms of Service");
