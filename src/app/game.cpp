@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "battle/look/battle_layouts.h"
+#include "battle/scenes/arena.h"
 #include "engine/scene/routine.h"
 #include "frame/game_audio.h"
 #include "frame/game_mgr.h"
@@ -29,7 +30,8 @@ void RegisterScenesAndTemplates() {
 // GameMgr creates Global and SceneMgr first. Every manager that is not listed comes into being on first use.
 StartUp StartUpOrder() {
     return {.managers = {Knock<GameServiceMgr>, Knock<FacebookMgr>, Knock<PushMgr>, Knock<DataMgr>, Knock<SessionMgr>},
-            .sceneRoots = {{"Logo", Knock<Logo>}, {"Login", Knock<Login>}, {"Lobby", Knock<Lobby>}}};
+            .sceneRoots = {
+                {"Logo", Knock<Logo>}, {"Login", Knock<Login>}, {"Lobby", Knock<Lobby>}, {"Arena", Knock<Arena>}}};
 }
 
 }  // namespace

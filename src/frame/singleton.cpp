@@ -57,6 +57,7 @@ void InstanceSlot::ReopenAfterUnload() {
     auto& scenes = World::Get<Scenes>();
     scenes.unloaded.Add(this, [this, sceneName = scenes.ActiveName()](const std::string& unloaded) {
         if (unloaded != sceneName) return;
+        Log::Info("{}, {}", sceneName, unloaded);
         taken = false;
         EndWork();
     });

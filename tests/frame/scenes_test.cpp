@@ -27,7 +27,9 @@ struct FrameTest : testing::Test {
         RegisterFrame();
         scenes.Register("Hall", [](Layout scene) {
             scene.Box("Root").Add<Hall>();
-            BuildQuitDialog(scene.Canvas(Global::MASTER_CANVAS));
+            const Layout canvas = scene.Canvas(Global::MASTER_CANVAS);
+            BuildQuitDialog(canvas);
+            canvas.Window("PromotionWindow", std::nullopt).Add<DisplayHandler>();
         });
         for (const char* name : {"Yard", "Gate"}) scenes.Register(name, [](Object&) {});
         World::Get<StartUp>() = {{Knock<Steward>}, {{"Hall", Knock<Hall>}}};
@@ -115,6 +117,23 @@ TEST_F(FrameTest, BackAnswersPopupsAndThenOpensAndClosesTheQuitDialog) {
     }
     Tap(*scenes.Find("quitButton"));
     EXPECT_TRUE(World::Get<Device>().IsQuitRequested());
+}
+
+TEST_F(FrameTest, ADisplayRecordWithoutItsWindowIsHandledAtOnce) {
+    GoTo("Hall");
+    using enum DisplayInfo::DisplayType;
+    std::vector<DisplayInfo::DisplayType> handled;
+    for (const auto type : {Invalid, Slot, Promotion, static_cast<DisplayInfo::DisplayType>(9)})
+        GuiMgr::ShowDisplay(DisplayInfo{.Type = type}, {scenes, [&handled, type] { handled.push_back(type); }});
+    EXPECT_THAT(handled, testing::ElementsAre(Invalid, Slot, static_cast<DisplayInfo::DisplayType>(9)));
+
+    auto* window = GuiMgr::GetElement<DisplayHandler>("PromotionWindow");
+    ASSERT_TRUE(window && GuiMgr::IsShown("PromotionWindow"));
+    EXPECT_EQ(window->DisplayInfo()->Type, Promotion);
+    window->Handled();
+    window->Handled();
+    EXPECT_EQ(handled.back(), Promotion);
+    EXPECT_EQ(handled.size(), 4U) << "the callback runs once";
 }
 
 TEST_F(FrameTest, ANewToastReplacesTheOldAndKeepsItsOwnTime) {
