@@ -98,6 +98,26 @@ TEST_F(HubTest, ARefusedTutorialGivesThePlayerTheLobbyBack) {
         expect screen QuitDialog)");
 }
 
+TEST_F(HubTest, TheLobbyAsksForAMissingNameUnderItsOwnRules) {
+    Play("wait gone DisplayWindow");
+    SessionMgr::Instance()->sessionUserInfo->SendNameReq = true;
+    ReopenLobby();
+    Play(R"(
+        wait screen UI/InputPopup
+        type "   "
+        expect disabled okButton
+        type "<b>"
+        expect disabled okButton
+        expect screen UI/TextNotification
+        key Backspace
+        key Backspace
+        key Backspace
+        type "O'Brien of the north"
+        tap okButton
+        wait gone UI/InputPopup)");
+    EXPECT_EQ(SessionMgr::Instance()->sessionUserInfo->Name, "O'Brien of t") << "an apostrophe passes, the rest is cut";
+}
+
 TEST_F(HubTest, AShortfallOfGoldIsOfferedForGemsWhenThereAreEnoughOfThose) {
     Play("wait gone DisplayWindow");
     const int held = *SessionMgr::Instance()->GetHeldAmount(Money);
