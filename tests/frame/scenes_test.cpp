@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/device.h"
+#include "frame/app.h"
+#include "frame/dev_markers.h"
 #include "frame/extensions.h"
 #include "frame/game_mgr.h"
 #include "frame/global.h"
@@ -173,6 +175,27 @@ TEST_F(FrameTest, OnlyThePersistentPoolsOutliveABattle) {
     EXPECT_TRUE(PoolMgr::HasPool("Unit") && !PoolMgr::HasPool("Local"));
     PoolMgr::DestroyPreloadPools();
     EXPECT_TRUE(PoolMgr::HasPool("Battle") && !PoolMgr::HasPool("Unit"));
+}
+
+TEST_F(FrameTest, DeveloperObjectsShowOnlyWhereTheyBelong) {
+    scenes.Register("Map", [](Object& scene) {
+        scene.Add<DevMap>();
+        scene.AddChild("Marker").tag = DevMap::TAG;
+    });
+    const auto marker = [this] { return scenes.FindTagged(DevMap::TAG).empty(); };
+    GoTo("Map");
+    EXPECT_FALSE(marker()) << "a map on its own keeps what is there to work on it";
+    GoTo("Hall");
+    scenes.Load("Map", LoadMode::Additive);
+    world.Run(1);
+    EXPECT_TRUE(marker()) << "beside the arena it is hidden";
+
+    for (const bool dev : {false, true}) {
+        World::Get<BuildSettings>() = {.dev = dev, .test = true};
+        Object& plain = Hall::Instance()->GetObject().AddChild("Plain");
+        plain.Add<Dev>();
+        EXPECT_EQ(plain.IsActive(), dev);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "frame/gui_mgr.h"
 #include "frame/scene_mgr.h"
+#include "lobby/battle_entry/battle_panel.h"
 #include "lobby/hub/top_widget.h"
 #include "lobby/rewards/reward_spirit.h"
 #include "session/session_mgr.h"
@@ -96,6 +97,39 @@ TEST_F(HubTest, ARefusedTutorialGivesThePlayerTheLobbyBack) {
         wait gone SearchWindow
         key Escape
         expect screen QuitDialog)");
+}
+
+TEST_F(HubTest, TheLobbyAsksForAMissingNameUnderItsOwnRules) {
+    Play("wait gone DisplayWindow");
+    SessionMgr::Instance()->sessionUserInfo->SendNameReq = true;
+    ReopenLobby();
+    Play(R"(
+        wait screen UI/InputPopup
+        type "   "
+        expect disabled okButton
+        type "<b>"
+        expect disabled okButton
+        expect screen UI/TextNotification
+        key Backspace
+        key Backspace
+        key Backspace
+        type "O'Brien of the north"
+        tap okButton
+        wait gone UI/InputPopup)");
+    EXPECT_EQ(SessionMgr::Instance()->sessionUserInfo->Name, "O'Brien of t") << "an apostrophe passes, the rest is cut";
+}
+
+TEST_F(HubTest, ABattleCoolDownCountsDownOnTheButtonAndThenLetsThePlayerIn) {
+    Play("wait gone DisplayWindow");
+    SessionMgr::Instance()->sessionUserInfo->BattleCoolTime = 65;
+    LobbyTopics::Fire(LobbyTopic::User);
+    const auto coolTime = [] { return Lobby::Instance()->BattlePanel->battleButton->coolTimeTxt; };
+    Play("run 0.5\nexpect disabled BattleButton");
+    const std::string before = coolTime()->Text();
+    Play("run 2\nexpect disabled BattleButton");
+    EXPECT_NE(coolTime()->Text(), before) << "the label counts down";
+    Play("run 63\nexpect enabled BattleButton\ntap BattleButton\nwait screen BattleDeckDialog");
+    EXPECT_FALSE(coolTime()->GetObject().IsActive());
 }
 
 TEST_F(HubTest, AShortfallOfGoldIsOfferedForGemsWhenThereAreEnoughOfThose) {

@@ -26,7 +26,8 @@ std::string MailTitle(const UserMailInfo& mail) {
 
 std::string MailContent(const UserMailInfo& mail) {
     std::string content = Helpers::GetStr(mail.Content, CATEGORY);
-    for (const auto& [mark, argument] : {std::pair{"[A1]", &mail.Arg1}, {"[A2]", &mail.Arg2}, {"[A3]", &mail.Arg3}}) {
+    for (const auto& [mark, argument] :
+         {std::pair{MailDialog::ARG1, &mail.Arg1}, {MailDialog::ARG2, &mail.Arg2}, {MailDialog::ARG3, &mail.Arg3}}) {
         if (!argument->empty()) boost::replace_all(content, mark, ArgumentText(*argument));
     }
     return content;

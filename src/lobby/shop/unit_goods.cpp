@@ -29,10 +29,10 @@ GoodsCard BuildGoodsCard(Layout root) {
     return {button, unit, amount, plate.Text("Price").Fill(Edges::Axes(8, 2))};
 }
 
-// Answers whether the player owns the unit.
-bool ShowGroup(UnitInfoWidget& card, int group) {
+// The player's unit of the group, or else that row, by default the group's first. Answers whether the player owns it.
+bool ShowGroup(UnitInfoWidget& card, int group, int unitId = 0) {
     const Ref<UnitInfo> owned = SessionMgr::Instance()->GetUnitInfo(group);
-    owned ? card.SetInfo(owned->Seq) : card.SetData(DataMgr::Instance()->GetDefaultUnitID(group));
+    owned ? card.SetInfo(owned->Seq) : card.SetData(unitId ? unitId : DataMgr::Instance()->GetDefaultUnitID(group));
     card.UnitDataWidget().SetNoLevel();
     card.ShowDialog = false;
     return owned != nullptr;
@@ -82,7 +82,7 @@ void UnitBuyWidget::Initialize(int index) {
 
 void UnitBuyWidget::Setup(const Ref<UnitData>& data, int amount) {
     if (!data) return;
-    ShowUnit(data->Group, false);
+    ShowUnit(data->Group, false, data->Id);
     buyAmount->SetText(Helpers::AmountStr(amount));
     SetAsPicture();
 }
@@ -92,8 +92,8 @@ void UnitBuyWidget::SetAsPicture() {
     buyPrice->GetObject().Parent()->SetActive(false);
 }
 
-void UnitBuyWidget::ShowUnit(int group, bool soldOut) {
-    const bool owned = ShowGroup(*unitInfoWidget, group);
+void UnitBuyWidget::ShowUnit(int group, bool soldOut, int unitId) {
+    const bool owned = ShowGroup(*unitInfoWidget, group, unitId);
     unitInfoWidget->SetSoldoutEffect(soldOut, true);
     unitInfoWidget->SetNewEffect(!owned, true);
 }

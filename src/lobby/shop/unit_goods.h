@@ -25,7 +25,7 @@ public:
     void OnPurchased();
 
 private:
-    void ShowUnit(int group, bool soldOut);
+    void ShowUnit(int group, bool soldOut, int unitId = 0);
 
     Handle<Object> unitContent;
     Handle<UnitInfoWidget> unitInfoWidget;
