@@ -1,4 +1,5 @@
 #include "battle/units/authoring_aids.h"
+#include "engine/input/input.h"
 #include "tests/battle/fight.h"
 
 namespace Vorn {
@@ -14,6 +15,32 @@ TEST_F(Units, AFighterKillsWhatIsInItsWayAndThenFellsTheTower) {
     StepUntil([&] { return !field.GetTower(ENEMY); });
     EXPECT_EQ(field.GetUnitCount(ENEMY), 0);
     EXPECT_EQ(Stats().PlayerStats()[0]->DamageDealt, 1000 + 3 * 400);
+}
+
+// A walker whose move target may be no unit heads for the tower past the units in its way, and its blow on the
+// move target lands there: the tower counts as every kind of body.
+TEST_F(Units, AWalkerThatIgnoresUnitsFellsTheTower) {
+    SkillData bash = Blow();
+    bash.TargetType = BattleTargetType::MoveTarget;
+    bash.TargetUnitTag = UnitTag::Ground;
+    UnitData walker = Fighter(bash);
+    walker.MoveTargetUnitTag = UnitTag::Base;
+    walker.Atk = 300;
+    Place(PLAYER, walker, -3);
+    Unit& bystander = Place(ENEMY, Dummy(), -1, 1.5f);
+    StepUntil([&] { return !field.GetTower(ENEMY); });
+    EXPECT_FALSE(bystander.IsDamaged());
+    EXPECT_EQ(Stats().PlayerStats()[0]->DamageDealt, 4 * 300);
+}
+
+TEST_F(Units, AMoveTakesAFewPacesUpTheUnitsLaneAndThenRuns) {
+    Unit& unit = Place(PLAYER, Dummy(), -6);
+    Place(ENEMY, Dummy(), 6);
+    unit.SetState(UnitState::MOVE);
+    StepUntil([&] { return unit.StateName() == UnitState::MOVE; });
+    StepUntil([&] { return unit.StateName() == UnitState::RUN; });
+    EXPECT_NEAR(unit.Position().x, -3, 0.3);
+    EXPECT_NEAR(unit.Position().z, SPAWN_LANES[0], 0.3);
 }
 
 TEST_F(Units, ARequestWaitsForATurnFrameAndOnlySetStateReplacesIt) {
@@ -147,6 +174,17 @@ TEST_F(Units, ASummonSharesItsCapacityAndBadRowsDoNoHarm) {
     field.SpawnEnemyUnit(0, Ref{trio});
     Step(4);
     EXPECT_EQ(field.GetUnitCount(ENEMY), Battlefield::MAX_LIVE_UNITS);
+}
+
+TEST_F(Units, TheKeyboardMoverWalksWhileAnArrowIsHeld) {
+    Object& body = Object::Create("Mover");
+    body.Add<UnitMovement>();
+    World::Get<Input>().Push(KeyEvent{Key::Right});
+    world.Run(0.5f);
+    EXPECT_NEAR(body.Position().x, 3, 0.2);
+    World::Get<Input>().Push(KeyEvent{Key::Right, false});
+    world.Run(0.5f);
+    EXPECT_NEAR(body.Position().x, 3, 0.2);
 }
 
 TEST_F(Units, AFormationInTheMakingKeepsOnePreviewOnEachPoint) {
