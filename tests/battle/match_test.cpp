@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/scenes/arena.h"
+#include "battle/scenes/battle_object_pool.h"
 #include "battle/units/unit.h"
 #include "engine/audio/audio.h"
 #include "frame/gui_mgr.h"
@@ -114,6 +115,19 @@ TEST_F(Match, TheServerCanNameOnlyAMapAsTheMap) {
         SessionMgr::Instance()->battleSession.battleInfo->Map = asked;
         EXPECT_EQ(BattleMapName(), loaded);
     }
+}
+
+TEST_F(Match, AScenesBlockStockIsFilledWhenItComesAndGoesWithIt) {
+    Object& stock = Object::Create("Blocks");
+    auto& pool = stock.Add<BattleObjectPool>();
+    EXPECT_EQ(BattleObjectPool::Instance(), &pool);
+    EXPECT_EQ(stock.Children().size(), 100u);
+    EXPECT_FALSE(std::ranges::any_of(stock.Children(), &Object::IsActive));
+    EXPECT_TRUE(pool.puzzleBlockPool.PopObject().GetObject().IsActive());
+
+    stock.Destroy();
+    world.Step(0);
+    EXPECT_FALSE(BattleObjectPool::IsActive());
 }
 
 }  // namespace
