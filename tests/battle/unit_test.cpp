@@ -120,6 +120,37 @@ TEST_F(Units, QueriesHeedTagsAndTakeTheNearestDamagedUnit) {
     EXPECT_EQ(field.GetMostDamagedUnit(self, ENEMY, 0.9f), nullptr);
 }
 
+// A shot tests a body it has passed only when the body's x lies beyond where the shot was, up to where it is now.
+TEST_F(Units, AShotStrikesWhatItTouchesOrCrossedOnItsWayAlongX) {
+    const Vec3 tail{1, 0.6f, 0};
+    const Vec3 current{3, 0.6f, 0};
+    for (const auto& [x, z, struck] : {std::tuple{3.0f, 0.0f, true},
+                                       {2.0f, 0.4f, true},
+                                       {2.0f, 0.6f, false},
+                                       {1.0f, 0.0f, false},
+                                       {0.0f, 0.0f, false}}) {
+        Unit& body = Place(ENEMY, Dummy(), x, z);
+        const auto passed = field.FindTargetsPassing(ENEMY, tail, current);
+        EXPECT_EQ(std::ranges::find(passed, &body) != passed.end(), struck) << "a body at " << x << ", " << z;
+        field.SubUnit(body);
+        body.Vanish();
+    }
+}
+
+TEST_F(Units, AnAreaTakesInItsSidesTowerEvenWhenItHasFallen) {
+    Tower& tower = *field.TowerOf(ENEMY);
+    Unit& attacker = Place(PLAYER, Dummy(), tower.Position().x - 2);
+    SkillData ground = Blow();
+    ground.TargetUnitTag = UnitTag::Ground;
+    ground.AreaRange = 2;
+    UnitData flyer = Dummy();
+    flyer.UnitTag = UnitTag::Air;
+    Place(ENEMY, flyer, tower.Position().x - 2.5f);
+    tower.TakeDamage({}, Blow(), 5000);
+    ASSERT_FALSE(field.GetTower(ENEMY));
+    EXPECT_EQ(field.FindTargets(ENEMY, attacker, ground), (Battlefield::Targets{&tower}));
+}
+
 TEST_F(Units, ASpentUnitLeavesWithoutCostingTheNextOneItsStep) {
     UnitData bomber = Fighter(Shot());
     bomber.IsWasting = true;
