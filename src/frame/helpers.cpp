@@ -95,6 +95,11 @@ std::string GetBattleTimeString(float seconds) {
     return fmt::format("{}:{:02}", time.minutes, time.seconds);
 }
 
+int GetBattleTimeSeconds(float seconds) {
+    const Duration time{seconds};
+    return ((time.days * 24 + time.hours) * 60 + time.minutes) * 60 + time.seconds;
+}
+
 int GetNumCells(int total, int numPerCell) {
     return total <= 0 || numPerCell <= 0 ? 0 : (total - 1) / numPerCell + 1;
 }

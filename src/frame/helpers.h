@@ -28,6 +28,8 @@ std::string GetTimeString(double seconds);
 std::string GetTimeStringKr(double seconds);
 std::string GetTimeStringEn(double seconds);
 std::string GetBattleTimeString(float seconds);  // "1:35"
+// The whole seconds that the battle clock shows, to the millisecond rounded like its text.
+int GetBattleTimeSeconds(float seconds);
 inline float MsToSec(int ms) {
     return static_cast<float>(ms) * 0.001f;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/match/battle_pools.h"
 #include "battle/scenes/arena.h"
+#include "battle/scenes/battle_object_pool.h"
+#include "battle/scenes/loading.h"
 #include "battle/units/unit.h"
 #include "engine/audio/audio.h"
 #include "frame/gui_mgr.h"
@@ -114,6 +117,29 @@ TEST_F(Match, TheServerCanNameOnlyAMapAsTheMap) {
         SessionMgr::Instance()->battleSession.battleInfo->Map = asked;
         EXPECT_EQ(BattleMapName(), loaded);
     }
+}
+
+TEST_F(Match, APreloadKeepsAsManyOfAUnitAsItsCostAndCapacitySayAndTwiceAsManyShots) {
+    const auto waiting = [](const char* pool, std::string_view name) {
+        return std::ranges::count_if(BattlePool(pool).GetObject().Children(),
+                                     [&](const Object* object) { return object->name.ends_with(name); });
+    };
+    BattlePreloader::PreloadUnit(301);  // One body, capacity 2, and a cost of 7 that counts as 10.7: (1 + 10) / 2.
+    EXPECT_EQ(waiting(POOL_UNIT, "bomber"), 5);
+    EXPECT_EQ(waiting(POOL_SKILL, "bomb"), 10);
+}
+
+TEST_F(Match, AScenesBlockStockIsFilledWhenItComesAndGoesWithIt) {
+    Object& stock = Object::Create("Blocks");
+    auto& pool = stock.Add<BattleObjectPool>();
+    EXPECT_EQ(BattleObjectPool::Instance(), &pool);
+    EXPECT_EQ(stock.Children().size(), 100u);
+    EXPECT_FALSE(std::ranges::any_of(stock.Children(), &Object::IsActive));
+    EXPECT_TRUE(pool.puzzleBlockPool.PopObject().GetObject().IsActive());
+
+    stock.Destroy();
+    world.Step(0);
+    EXPECT_FALSE(BattleObjectPool::IsActive());
 }
 
 }  // namespace

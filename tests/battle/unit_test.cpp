@@ -1,4 +1,5 @@
 #include "battle/units/authoring_aids.h"
+#include "engine/input/input.h"
 #include "tests/battle/fight.h"
 
 namespace Vorn {
@@ -14,6 +15,32 @@ TEST_F(Units, AFighterKillsWhatIsInItsWayAndThenFellsTheTower) {
     StepUntil([&] { return !field.GetTower(ENEMY); });
     EXPECT_EQ(field.GetUnitCount(ENEMY), 0);
     EXPECT_EQ(Stats().PlayerStats()[0]->DamageDealt, 1000 + 3 * 400);
+}
+
+// A walker whose move target may be no unit heads for the tower past the units in its way, and its blow on the
+// move target lands there: the tower counts as every kind of body.
+TEST_F(Units, AWalkerThatIgnoresUnitsFellsTheTower) {
+    SkillData bash = Blow();
+    bash.TargetType = BattleTargetType::MoveTarget;
+    bash.TargetUnitTag = UnitTag::Ground;
+    UnitData walker = Fighter(bash);
+    walker.MoveTargetUnitTag = UnitTag::Base;
+    walker.Atk = 300;
+    Place(PLAYER, walker, -3);
+    Unit& bystander = Place(ENEMY, Dummy(), -1, 1.5f);
+    StepUntil([&] { return !field.GetTower(ENEMY); });
+    EXPECT_FALSE(bystander.IsDamaged());
+    EXPECT_EQ(Stats().PlayerStats()[0]->DamageDealt, 4 * 300);
+}
+
+TEST_F(Units, AMoveTakesAFewPacesUpTheUnitsLaneAndThenRuns) {
+    Unit& unit = Place(PLAYER, Dummy(), -6);
+    Place(ENEMY, Dummy(), 6);
+    unit.SetState(UnitState::MOVE);
+    StepUntil([&] { return unit.StateName() == UnitState::MOVE; });
+    StepUntil([&] { return unit.StateName() == UnitState::RUN; });
+    EXPECT_NEAR(unit.Position().x, -3, 0.3);
+    EXPECT_NEAR(unit.Position().z, SPAWN_LANES[0], 0.3);
 }
 
 TEST_F(Units, ARequestWaitsForATurnFrameAndOnlySetStateReplacesIt) {
@@ -93,6 +120,37 @@ TEST_F(Units, QueriesHeedTagsAndTakeTheNearestDamagedUnit) {
     EXPECT_EQ(field.GetMostDamagedUnit(self, ENEMY, 0.9f), nullptr);
 }
 
+// A shot tests a body it has passed only when the body's x lies beyond where the shot was, up to where it is now.
+TEST_F(Units, AShotStrikesWhatItTouchesOrCrossedOnItsWayAlongX) {
+    const Vec3 tail{1, 0.6f, 0};
+    const Vec3 current{3, 0.6f, 0};
+    for (const auto& [x, z, struck] : {std::tuple{3.0f, 0.0f, true},
+                                       {2.0f, 0.4f, true},
+                                       {2.0f, 0.6f, false},
+                                       {1.0f, 0.0f, false},
+                                       {0.0f, 0.0f, false}}) {
+        Unit& body = Place(ENEMY, Dummy(), x, z);
+        const auto passed = field.FindTargetsPassing(ENEMY, tail, current);
+        EXPECT_EQ(std::ranges::find(passed, &body) != passed.end(), struck) << "a body at " << x << ", " << z;
+        field.SubUnit(body);
+        body.Vanish();
+    }
+}
+
+TEST_F(Units, AnAreaTakesInItsSidesTowerEvenWhenItHasFallen) {
+    Tower& tower = *field.TowerOf(ENEMY);
+    Unit& attacker = Place(PLAYER, Dummy(), tower.Position().x - 2);
+    SkillData ground = Blow();
+    ground.TargetUnitTag = UnitTag::Ground;
+    ground.AreaRange = 2;
+    UnitData flyer = Dummy();
+    flyer.UnitTag = UnitTag::Air;
+    Place(ENEMY, flyer, tower.Position().x - 2.5f);
+    tower.TakeDamage({}, Blow(), 5000);
+    ASSERT_FALSE(field.GetTower(ENEMY));
+    EXPECT_EQ(field.FindTargets(ENEMY, attacker, ground), (Battlefield::Targets{&tower}));
+}
+
 TEST_F(Units, ASpentUnitLeavesWithoutCostingTheNextOneItsStep) {
     UnitData bomber = Fighter(Shot());
     bomber.IsWasting = true;
@@ -147,6 +205,17 @@ TEST_F(Units, ASummonSharesItsCapacityAndBadRowsDoNoHarm) {
     field.SpawnEnemyUnit(0, Ref{trio});
     Step(4);
     EXPECT_EQ(field.GetUnitCount(ENEMY), Battlefield::MAX_LIVE_UNITS);
+}
+
+TEST_F(Units, TheKeyboardMoverWalksWhileAnArrowIsHeld) {
+    Object& body = Object::Create("Mover");
+    body.Add<UnitMovement>();
+    World::Get<Input>().Push(KeyEvent{Key::Right});
+    world.Run(0.5f);
+    EXPECT_NEAR(body.Position().x, 3, 0.2);
+    World::Get<Input>().Push(KeyEvent{Key::Right, false});
+    world.Run(0.5f);
+    EXPECT_NEAR(body.Position().x, 3, 0.2);
 }
 
 TEST_F(Units, AFormationInTheMakingKeepsOnePreviewOnEachPoint) {

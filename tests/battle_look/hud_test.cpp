@@ -37,6 +37,18 @@ protected:
     BattleHud& hud = *Shown<BattleHud>().at(0);
 };
 
+// The clock shows its time to the millisecond rounded, so a second ends a hair before the whole number.
+TEST_F(Hud, TheClockReadsZeroOnceTimeIsUp) {
+    const Label& clock = *hud.BattleTimeText;
+    battle.PauseFight();
+    for (const auto& [left, shown] :
+         {std::pair{11.0001f, "0:11"}, {10.9999f, "0:11"}, {0.9998f, "0:01"}, {0.0f, "0:00"}}) {
+        battle.SetBattleTime(left);
+        match.world.Run(0.02f);
+        EXPECT_EQ(clock.Text(), shown) << left << " s left";
+    }
+}
+
 TEST_F(Hud, LostCrownsFlyToTheOtherSidesFlag) {
     Tower& tower = *battle.TowerOf(UnitSide::Opponent);
     Hurt(tower, tower.HealthPointMax() * 0.7f);

@@ -60,7 +60,8 @@ void BattleHud::ShowSide(const Side& widgets, UnitSide side) {
 }
 
 void BattleHud::ShowTime() {
-    const int seconds = TruncateToInt(battle->BattleTime());
+    // Keyed to what the clock reads, which can turn a hair before the time's whole part does.
+    const int seconds = Helpers::GetBattleTimeSeconds(battle->BattleTime());
     if (std::exchange(shownSeconds, seconds) == seconds) return;
     const bool urgent = seconds <= URGENT_SECONDS;
     BattleTimeText->SetText(Helpers::GetBattleTimeString(battle->BattleTime()));
