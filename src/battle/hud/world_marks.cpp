@@ -9,7 +9,9 @@ namespace {
 
 constexpr float NUMBER_SECONDS = 0.6f;
 constexpr float NUMBER_RISE = 34;
-constexpr float NUMBER_DRIFT = 20;
+constexpr float NUMBER_DRIFT = 30;
+// Blows that land together on one unit would otherwise print their numbers over each other.
+constexpr float NUMBER_STAGGER = 18;
 
 }  // namespace
 
@@ -50,17 +52,21 @@ void BattleNumber::Initialize(Object& followed, int value) {
 }
 
 void BattleNumber::OnSpawned() {
-    const float drift = Random::Range(-NUMBER_DRIFT, NUMBER_DRIFT);
+    // Still a single draw: the fight takes its own chances from the same source, and a recorded game must replay alike.
+    const uint32_t roll = Random::Bits();
+    const float across = static_cast<float>(roll >> 8) * 0x1p-24f;
+    const float up = static_cast<float>(roll & 0xff) / 0xff;
+    const Vec2 drift{Lerp(-NUMBER_DRIFT, NUMBER_DRIFT, across), NUMBER_STAGGER * up};
     Pose(0, drift);
     Tween{this, NUMBER_SECONDS, [this, drift](float progress) { Pose(progress, drift); }}
         .SetEase(Ease::Linear)
         .OnComplete(this, [this] { BattlePool(POOL_BATTLE).Despawn(GetObject()); });
 }
 
-void BattleNumber::Pose(float progress, float drift) {
+void BattleNumber::Pose(float progress, Vec2 drift) {
     const float flown = Eased(Ease::OutCubic, progress);
     Object& label = number->GetObject();
-    label.SetLocalPosition(Vec2{drift * flown, 12 + NUMBER_RISE * flown});
+    label.SetLocalPosition(Vec2{drift.x * flown, 12 + drift.y + NUMBER_RISE * flown});
     label.SetLocalScale(Lerp(1.5f, 1, Clamp01(progress * 5)));
     label.Get<CanvasGroup>()->alpha = Clamp01((1 - progress) * 4);
 }

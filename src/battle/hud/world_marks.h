@@ -73,7 +73,7 @@ public:
 
 private:
     void OnSpawned() override;
-    void Pose(float progress, float drift);
+    void Pose(float progress, Vec2 drift);
 };
 
 }  // namespace Vorn

@@ -11,6 +11,8 @@ namespace {
 void ShowSide(const BattleScoreWidget::Side& labels, const ArenaUserInfo& plate, int score, int potions) {
     labels.nameTxt->SetText(plate.userName->Text());
     labels.clanTxt->SetText(plate.clanName->Text());
+    // A computer opponent has no clan: its name alone then stands in the middle of its half.
+    labels.clanTxt->GetObject().SetActive(!plate.clanName->Text().empty());
     labels.scoreTmt->SetNumber(score);
     labels.potionTmt->SetNumber(potions);
 }
