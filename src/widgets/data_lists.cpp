@@ -36,9 +36,13 @@ struct Table<TreasureData> {
     static auto Find(int id) { return DataMgr::Instance()->GetTreasureData(id); }
 };
 
-// Units and towers go by the name that their table stores.
-std::string Caption(const auto& row) {
-    return row.Name;
+// The player reaches these lists from the collection and the towers, so a row shows its name and not its key.
+std::string Caption(const UnitData& row) {
+    return Helpers::GetStr(row.Name, Global::STR_UNIT);
+}
+
+std::string Caption(const TowerData& row) {
+    return Helpers::GetStr(row.Name, Global::STR_TOWER);
 }
 
 std::string Caption(const TreasureData& row) {

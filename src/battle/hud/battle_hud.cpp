@@ -42,7 +42,7 @@ void BattleHud::ShowNames() {
 
     // What a computer opponent has in hand is for developers only.
     const bool showsEnemyCounts = App::Dev() || (!isStage && match.battleInfo->UserInfo->Uid != 0);
-    enemy.teamCountBar->label->GetObject().SetActive(showsEnemyCounts);
+    enemy.teamCountBar->GetObject().SetActive(showsEnemyCounts);
     enemy.potionCounter->GetObject().SetActive(showsEnemyCounts);
 }
 

@@ -35,8 +35,9 @@ void BuildOkCancelPopup(Layout ui) {
 
 void BuildTextNotification(Layout ui) {
     auto& popup = ui.Fill().Add<Popup>();
-    const auto plate = ui.Image("Plate", "UI/kit/rounded").Tint(Theme::NIGHT.WithAlpha(0.92f));
-    plate.AsColumn().Padding().Width(620).At(Anchor::CENTER, {0, 380});
+    // A raised plate with its outline stands clear of whatever page lies under it.
+    const auto plate = ui.Panel("Plate", Surface::Raised);
+    plate.AsColumn().Padding(Edges::Axes(30, 22)).Width(620).At(Anchor::CENTER, {0, 380});
     popup.messageLabel = plate.Text("Message", Theme::Outlined(30)).Wrap();
     popup.transition = Screen::Transition::Pop;
     popup.body = plate;

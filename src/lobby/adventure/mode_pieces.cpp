@@ -38,7 +38,8 @@ void ModeButton::ShowOpen(bool open, bool hasReward) {
 
 void ModeButton::OpenOrExplain(std::string_view screen) const {
     if (possible) return GuiMgr::ShowElement(screen, true);
-    GuiMgr::Instance()->NotifyText(SessionMgr::Instance()->IsTutorial() ? "훈련이 필요합니다." : "레벨이 부족합니다.");
+    GuiMgr::Instance()->NotifyText(
+        Helpers::GetStr(SessionMgr::Instance()->IsTutorial() ? "LBL_TrainingFirst" : "LBL_LevelTooLow"));
 }
 
 Piece<PrizeChestButton> PrizeChestButton::Build(Layout parent, std::string name, float fontSize) {

@@ -23,7 +23,7 @@ void ChallengeWidget::Setup(Ref<StageData> data, Ref<StageInfo> info) {
         flagImgs[index]->SetSprite(index < stageInfo->FlagRecord ? "UI/icon/ico_star" : "UI/icon/ico_star_off");
     }
     challengeButton->SetInteractable(stageInfo && !IsCompleted());
-    challengeTxt->SetText(IsCompleted() ? "완료" : "도전");
+    challengeTxt->SetText(Helpers::GetStr(IsCompleted() ? "LBL_Complete" : "LBL_Challenge"));
     ShowCoolTime();
 }
 

@@ -130,7 +130,7 @@ void ChallengeCompletePanel::Setup(const Ref<Resource>& res, int flags, bool cla
 }
 
 void ChallengeCompletePanel::OnClick() {
-    if (!rewardable) return GuiMgr::Instance()->NotifyText("먼저 상자를 열고 보상을 받으세요.");
+    if (!rewardable) return GuiMgr::Instance()->NotifyText(Helpers::GetStr("LBL_ChallengeOpenChestFirst"));
     SenChallengeRewardReq(this, Claim::Main, 0, rewardButton->GetObject());
 }
 

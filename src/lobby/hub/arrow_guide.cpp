@@ -35,7 +35,8 @@ ArrowGuide& ArrowGuide::Create(Object& parent, Object& target) {
 }
 
 void ArrowGuide::Setup(int width, int height, bool block) {
-    GetObject().SetSizeDelta({width, height});
+    smallest = {width, height};
+    GetObject().SetSizeDelta(smallest);
     for (Object* mask : masks) mask->SetActive(block);
     Click();
 }
@@ -46,7 +47,10 @@ void ArrowGuide::ShowHand(bool pressing) {
 }
 
 void ArrowGuide::OnLateFrame(float) {
-    if (target) GetObject().SetPosition({target->WorldRect().Center(), 0});
+    if (!target) return;
+    GetObject().SetPosition({target->WorldRect().Center(), 0});
+    // The hole takes in the whole target, so that its frame never cuts through a caption.
+    GetObject().SetSizeDelta(glm::max(smallest, target->Size()));
 }
 
 }  // namespace Vorn

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "frame/global.h"
+#include "frame/helpers.h"
 #include "lobby/hub/lobby.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
@@ -18,7 +19,7 @@ void TowerAttribWidget::Setup(int idx, const Ref<TowerAttribData>& data) {
     GetObject().SetActive(data != nullptr);
     if (!data) return;
     attribIcon->SetSprite(Global::RES_UI_ICON + data->Icon);
-    attribLevel->SetText(fmt::format("Level {}", data->DisplayLevel));
+    attribLevel->SetText(fmt::format("{} {}", Helpers::GetStr("LBL_TowerAttribLevel"), data->DisplayLevel));
     attribName->SetTerm({Global::STR_TOWER + data->Name});
     attribValue->SetText(fmt::format("{}{}", data->Value, Helpers::MarkTypeToString(data->MarkType)));
     if (!upgradeButton) return;

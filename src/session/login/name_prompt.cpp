@@ -4,6 +4,7 @@
 #include "engine/text/utf8.h"
 #include "frame/extensions.h"
 #include "frame/gui_mgr.h"
+#include "frame/helpers.h"
 #include "frame/script_localization.h"
 #include "session/login/white_space.h"
 #include "session/neighbours.h"
@@ -64,7 +65,7 @@ bool NamePrompt::IsNameValid(const std::string& name) {
     }
     if (!ContainsProfanity(name)) return true;
     Log::Info("Bad word : {}", name);
-    GuiMgr::Instance()->NotifyText("사용할 수 없는 단어가 포함되어 있습니다.", 2);
+    GuiMgr::Instance()->NotifyText(Helpers::GetStr("LBL_NameBadWord"), 2);
     return false;
 }
 
