@@ -53,7 +53,10 @@ inline constexpr Entry SERVER_USED_SID_TITLE{"System/SERVER_USED_SID_TITLE"};
 inline constexpr Entry SEVRER_USED_SID_CANCEL{"System/SEVRER_USED_SID_CANCEL"};
 inline constexpr Entry SEVRER_USED_SID_OK{"System/SEVRER_USED_SID_OK"};
 inline constexpr Entry SEVRER_USED_SID_WARNING{"System/SEVRER_USED_SID_WARNING"};
+// The server names these two with a space in them, hence the doubled underscore.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 inline constexpr Entry SEVRER_USED_SID__CONFIRM_MSG{"System/SEVRER_USED_SID_ CONFIRM_MSG"};
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 inline constexpr Entry SEVRER_USED_SID__CONFIRM_OK{"System/SEVRER_USED_SID_ CONFIRM_OK"};
 inline constexpr Entry TOS_BROWSE{"System/TOS_BROWSE"};
 inline constexpr Entry TOS_MSG{"System/TOS_MSG"};

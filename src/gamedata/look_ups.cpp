@@ -108,7 +108,7 @@ int DataMgr::SortByStar(const UnitData& a, const UnitData& b) {
         return std::tuple(unit.Star, unit.Cost, unit.ElementalType, CollationKey(unit.Icon));
     };
     const auto order = key(a) <=> key(b);
-    return (order > 0) - (order < 0);
+    return (order > 0) - (order < 0);  // NOLINT(modernize-use-nullptr): a comparison with 0, not a pointer
 }
 
 Ref<TowerData> DataMgr::GetTowerData(int id) const {

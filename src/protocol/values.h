@@ -87,7 +87,7 @@ struct DateTime {
     }
     constexpr int64_t UnixSeconds() const { return Ticks / TICKS_PER_SECOND + MIN_UNIX_SECONDS; }
 
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): no pointer in sight
 };
 
 }  // namespace Protocols

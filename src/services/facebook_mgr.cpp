@@ -89,7 +89,7 @@ void FacebookMgr::Logout() {
 
 void FacebookMgr::Query(const std::string& path, SocialNetwork::OnResult onResult, SocialNetwork::Method method) {
     // An answer that was on its way during a logout must not be taken for the next user's.
-    const auto check = [this, onResult, asker = UserId()](const SocialResult& result) {
+    const auto check = [this, onResult = std::move(onResult), asker = UserId()](const SocialResult& result) {
         onResult(asker == UserId() ? result : SocialResult{.error = "The user has changed"});
     };
     SocialNetwork::Get().Query(path, method, {this, check});

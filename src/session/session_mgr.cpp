@@ -98,7 +98,7 @@ float SessionMgr::Progress() const {
 }
 
 Ref<BaseRes> SessionMgr::HandleResponse(std::span<const uint8_t> bytes) {
-    const auto baseRes = Extensions::FromByteArray<BaseRes>(bytes);
+    auto baseRes = Extensions::FromByteArray<BaseRes>(bytes);
     UpdateSession(baseRes->Common);
     return baseRes;
 }

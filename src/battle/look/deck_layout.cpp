@@ -12,7 +12,7 @@ Piece<Image> AddHighlight(Layout parent, std::string name) {
 }
 
 BattleUnitWidget& BuildCard(Layout row, int index) {
-    const float x = CARD_PITCH * static_cast<float>(index - MAX_UNITS_PLAYER / 2);
+    const float x = CARD_PITCH * (static_cast<float>(index) - static_cast<float>(MAX_UNITS_PLAYER - 1) / 2);
     const auto card =
         row.Tappable(fmt::format("Card{}", index)).Size(CARD_SIZE.x, CARD_SIZE.y).Pin(Anchor::CENTER, {x, 0});
     auto& widget = card.Add<BattleUnitWidget>();

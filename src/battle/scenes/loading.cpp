@@ -92,7 +92,7 @@ Routine BattlePreloader::PreloadAll() {
     completed = true;
 }
 
-Routine BattlePreloader::PreloadDeck(Ref<UserDeckInfo> deck) {
+Routine BattlePreloader::PreloadDeck(const Ref<UserDeckInfo>& deck) {
     return PreloadSide(UnitIdsOf(*deck), deck->TowerInfo->TowerId);
 }
 

@@ -26,7 +26,7 @@ public:
 private:
     Routine PreloadAll();
     static Routine PreloadSide(std::vector<int> unitIds, int towerId);
-    static Routine PreloadDeck(Ref<UserDeckInfo> deck);
+    static Routine PreloadDeck(const Ref<UserDeckInfo>& deck);
 
     bool started = false;
     bool completed = false;

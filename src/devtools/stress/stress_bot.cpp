@@ -43,7 +43,7 @@ Ref<BaseRes> BaseBot::Exchange(BaseReq baseReq) {
         sessionCommon->Retry = false;
         baseReq.Common = sessionCommon;
     }
-    const auto reply = Decode<BaseRes>(Post(EncodePlain(baseReq)));
+    auto reply = Decode<BaseRes>(Post(EncodePlain(baseReq)));
     if (reply->Common->Code != Common::ResponseCode::Ok)
         throw std::runtime_error(fmt::format("response code {}", static_cast<int>(reply->Common->Code)));
     sessionCommon = reply->Common;

@@ -33,7 +33,7 @@ Vec3 CatmullRom(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
 }  // namespace
 
 Tween Value(Owner owner, float from, float to, float duration, std::function<void(float)> set) {
-    return {std::move(owner), duration, [=](float t) { set(t == 1 ? to : Lerp(from, to, t)); }};
+    return {std::move(owner), duration, [=, set = std::move(set)](float t) { set(t == 1 ? to : Lerp(from, to, t)); }};
 }
 
 Tween Move(Object& object, Vec3 worldPosition, float duration) {

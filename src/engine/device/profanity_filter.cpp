@@ -17,7 +17,7 @@ std::u32string LettersOf(std::string_view text) {
     for (const char32_t c : Utf8::Decode(text)) {
         const auto category = utf8proc_category(static_cast<int32_t>(c));
         if (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO)
-            letters += utf8proc_tolower(static_cast<int32_t>(c));
+            letters += static_cast<char32_t>(utf8proc_tolower(static_cast<int32_t>(c)));
     }
     return letters;
 }

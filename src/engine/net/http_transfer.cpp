@@ -61,7 +61,8 @@ void HttpTransfer::SetContent() {
     // An empty Expect keeps curl from asking leave before it sends a large body.
     headerLines = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : request.headers) {
-        const std::string line = name + ": " + value;
+        std::string line = name;
+        line.append(": ").append(value);
         if (line.find_first_of("\r\n") == line.npos) headerLines = curl_slist_append(headerLines, line.c_str());
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);

@@ -27,6 +27,7 @@ private:
         world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
         for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
             if (body->GetType() == b2_dynamicBody)
+                // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps its user data as an integer.
                 reinterpret_cast<RigidBody*>(body->GetUserData().pointer)->CarryObject();
         }
     }

@@ -49,8 +49,9 @@ GLuint MakeVertexArray() {
 
 void Attribute(GLuint index, int count, GLenum type, size_t stride, size_t offset, bool perInstance) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        index, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL takes an offset
     glVertexAttribDivisor(index, perInstance);
 }
 

@@ -59,7 +59,8 @@ private:
                 throw std::runtime_error("an accessor overruns its buffer");
             Vec4& element = elements.emplace_back(1);
             for (int c = 0; c < components; ++c)
-                element[c] = static_cast<float>(ReadComponent(accessor, &bytes[offset] + c * componentSize));
+                element[c] = static_cast<float>(
+                    ReadComponent(accessor, &bytes[offset] + static_cast<size_t>(c) * componentSize));
         }
         return elements;
     }
@@ -91,6 +92,7 @@ private:
                                      flag("team"), flag("glow")});
         }
         for (const Vec4& index : ReadAccessor(primitive.indices)) {
+            // Written so that a NaN names no vertex either.
             if (!(index.x >= 0 && index.x < static_cast<float>(positions.size())))
                 throw std::runtime_error("an index names no vertex");
             mesh.indices.push_back(first + static_cast<uint32_t>(index.x));

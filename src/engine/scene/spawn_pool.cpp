@@ -109,6 +109,7 @@ void SpawnPool::OnDestroyed() {
 }
 
 void SpawnPool::Notify(Object& object, void (Component::*hook)()) {
+    // By index, because a hook may add components or children.
     for (size_t i = 0; i < object.components.size(); ++i) Guarded([&] { (*object.components[i].*hook)(); });
     for (size_t i = 0; i < object.children.size(); ++i) Notify(*object.children[i], hook);
 }

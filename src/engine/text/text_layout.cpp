@@ -98,6 +98,7 @@ void TextLayout::FindBreaks() {
     if (glyphs.empty()) return;
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::vector<utf32_t> characters;
+    characters.reserve(glyphs.size());
     for (const Glyph& glyph : glyphs) characters.push_back(glyph.character);
     std::vector<char> breaks(glyphs.size());
     set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());

@@ -75,7 +75,8 @@ std::span<const Canvases::Item> Canvases::Flatten() {
 void Canvases::Visit(Object& object, Item item) {
     for (const auto& component : object.Components()) {
         if (!component->IsRunning()) continue;
-        const auto& type = typeid(*component);
+        const Component& running = *component;
+        const auto& type = typeid(running);
         if (type == typeid(Canvas)) {
             item.canvas = static_cast<const Canvas*>(component.get());
             item.clip = WindowRect();

@@ -1,5 +1,7 @@
 #include "engine/ui/pointer.h"
 
+#include <ranges>
+
 #include "engine/ui/canvas.h"
 
 namespace Vorn {
@@ -53,8 +55,8 @@ Pointer::Pointer() {
 
 Object* Pointer::HitTest(Vec2 position) {
     const auto items = World::Get<Canvases>().Flatten();
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (item->blocksRays && item->clip.Contains(position) && Catches(*item->object, position)) return item->object;
+    for (const auto& item : std::views::reverse(items)) {
+        if (item.blocksRays && item.clip.Contains(position) && Catches(*item.object, position)) return item.object;
     }
     return nullptr;
 }

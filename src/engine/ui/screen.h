@@ -8,7 +8,7 @@
 
 namespace Vorn {
 
-class CanvasGroup;
+struct CanvasGroup;
 
 // A part of the UI that is shown and hidden by its object's name. A hidden screen's object is inactive.
 class Screen : public Component {

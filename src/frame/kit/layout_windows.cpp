@@ -59,7 +59,7 @@ WindowPiece Kit::Window(std::string name, std::optional<Term> title, WindowStyle
 
 WindowPiece Kit::AsPopup(bool closable) const {
     auto& popup = Add<Popup>();
-    const WindowPiece window = AsWindow(popup, Term{}, {.width = 620, .closable = closable});
+    WindowPiece window = AsWindow(popup, Term{}, {.width = 620, .closable = closable});
     popup.titleLabel = window.title;
     const auto panel = window.Panel("MessagePanel", Surface::Inset).AsColumn().Padding(Edges::Axes(24, 38));
     popup.messageLabel = panel.With<Mask>().Child("Message").Add<MessageLabel>(Theme::BODY);

@@ -77,8 +77,10 @@ void RegisterInlineSprites() {
 void RegisterPortraits(const char* iconFolder, std::string modelFolder, PortraitFraming framing) {
     framing.teamColor = Theme::PLAYER;
     framing.outlineColor = Theme::INK;
-    World::Get<SpriteLibrary>().SetFallback(
-        iconFolder, [=](const std::string& name) { return PortraitOf(modelFolder + name, framing); });
+    World::Get<SpriteLibrary>().SetFallback(iconFolder,
+                                            [modelFolder = std::move(modelFolder), framing](const std::string& name) {
+                                                return PortraitOf(modelFolder + name, framing);
+                                            });
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 using Helpers::GetStr;
 
 WindowPiece BuildShortagePopup(Layout ui) {
-    const auto window = ui.AsPopup(true);
+    auto window = ui.AsPopup(true);
     const Layout picture = window.Box("Picture").Size(150);
     picture.Rays(260, Theme::BLUE);
     picture.Image("Icon", "UI/icon/ico_gem2");

@@ -83,7 +83,7 @@ void BuildSeasonRewardDialog(Layout ui) {
         for (int slot = 0; slot < REWARDS_A_BAND; ++slot) {
             cell.resourceWidgets.push_back(ResourceWidget::Build(row, "ResourceWidget", 23).Size(108, 116));
         }
-        dialog.seasonRewardCellViews.push_back(cell);
+        dialog.seasonRewardCellViews.emplace_back(cell);
     }
 }
 

@@ -47,7 +47,7 @@ void CashWidget::RecvPreCashBuyRes(const Reply<PreCashBuyRes>& res) {
 }
 
 void CashWidget::OnPurchased(const IapResult& result) {
-    if (!result.success) return cashPanel->SetEnable(true);
+    if (!result.success || !result.product) return cashPanel->SetEnable(true);
     IapMgr::Instance()->Report(*result.product, preCashSeq, {this, &CashWidget::OnReported});
 }
 
@@ -64,7 +64,7 @@ void CashPanel::OnFirstFrame() {
         auto& widget = widgetTemplate.Instantiate<CashWidget>(content);
         widget.cashPanel = this;
         widget.SetCashData(row);
-        cashWidgets.push_back(widget);
+        cashWidgets.emplace_back(widget);
     }
     if (!IapMgr::Instance()->IsInitialized()) {
         IapMgr::Instance()->SetInitializeCallBack({this, &CashPanel::OnIapInitialized});

@@ -62,7 +62,9 @@ void KeyPanel::Setup(const Resource& reward, const KeyChanceData& data) {
 }
 
 void KeyPanel::OnFrame(float dt) {
-    if (generate && (delay += dt) > GENERATE_DELAY) Generate();
+    if (!generate) return;
+    delay += dt;
+    if (delay > GENERATE_DELAY) Generate();
 }
 
 void KeyPanel::Generate() {

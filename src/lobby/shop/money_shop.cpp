@@ -33,7 +33,7 @@ void MoneyWidget::OnPurchase() {
 void MoneyPanel::OnFirstFrame() {
     for (const Ref<MoneyData>& row : DataMgr::Instance()->Monies()) {
         if (!row) continue;
-        moneyWidgets.push_back(widgetTemplate.Instantiate<MoneyWidget>(content));
+        moneyWidgets.emplace_back(widgetTemplate.Instantiate<MoneyWidget>(content));
         moneyWidgets.back()->SetMoneyData(row, true);
     }
 }

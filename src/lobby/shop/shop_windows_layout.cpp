@@ -39,12 +39,12 @@ void BuildMoneyWidget(Layout root) {
 }
 
 template <class Panel>
-void BuildShelf(Layout list, std::string name, const Term& heading, Color color, Template widget) {
+void BuildShelf(Layout list, std::string name, const Term& heading, Color color, const Template& widget) {
     BuildSectionBanner(list, color).Height(56).Text(heading, Theme::HEADING);
     const auto grid = list.Grid(std::move(name), PRODUCT_SIZE, 3, 10);
     auto& panel = grid.Add<Panel>();
     panel.content = grid;
-    panel.widgetTemplate = std::move(widget);
+    panel.widgetTemplate = widget;
 }
 
 void BuildExchangeWindow(Layout ui) {

@@ -101,7 +101,7 @@ void UnitList::Show() {
     scroller->RefreshActiveCells();
 }
 
-void UnitList::Hide(Ref<UnitInfo> info, std::optional<Vec3> t) {
+void UnitList::Hide(const Ref<UnitInfo>& info, std::optional<Vec3> t) {
     // A deck card may still be pinned for the unit that was in hand before.
     Lobby::Instance()->UnitDeck->Refresh();
     GuiMgr::ShowElement("UnitUsePanel");
@@ -120,7 +120,7 @@ int UnitList::GetNumberOfCells() {
 
 CellView& UnitList::GetCellView(RecyclingList& list, int dataIndex) {
     auto& row = list.GetCell<UnitCellView>(unitCellViewTemplate);
-    row.SetData(std::span{unitList}.subspan(dataIndex * UNITS_PER_CELL));
+    row.SetData(std::span{unitList}.subspan(static_cast<size_t>(dataIndex) * UNITS_PER_CELL));
     return row;
 }
 

@@ -42,7 +42,7 @@ public:
 
     void Show();
     // Gives way to the use panel, with that unit in hand.
-    void Hide(Ref<UnitInfo> info, std::optional<Vec3> t = std::nullopt);
+    void Hide(const Ref<UnitInfo>& info, std::optional<Vec3> t = std::nullopt);
 
     RecyclingList& Scroller() const { return *scroller; }
     ScrollView& ScrollRect() const { return *scroller->scrollView; }

@@ -45,7 +45,7 @@ void TutorialTextPanel::AcceptClear(float delay) {
     });
 }
 
-void TutorialTextPanel::Type(std::string whole, float duration) {
+void TutorialTextPanel::Type(const std::string& whole, float duration) {
     text->SetText("");
     const auto type = [this, cuts = CutsOf(whole), whole](float t) {
         text->SetText(whole.substr(0, cuts[RoundToInt(t * static_cast<float>(cuts.size() - 1))]));

@@ -20,7 +20,7 @@ private:
     void Show();
     void Hide();
     void AcceptClear(float delay);
-    void Type(std::string whole, float duration);
+    void Type(const std::string& whole, float duration);
     void OnTap();
 
     Lifetime frameWork;

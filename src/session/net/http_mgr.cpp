@@ -95,6 +95,8 @@ void HttpMgr::HandleReply(const BaseRes& reply) {
 void HttpMgr::HandleSuccess(const BaseRes& reply) {
     Log::Info("Recv response : {}", reply.Response.Name());
     retryCount = 0;
+    if (!processingRequest) return;
+    // A copy, since the handler may well send the next request.
     const SessionRequest request = *processingRequest;
     SessionMgr::Instance()->Accept(reply);
     request.callback(request.baseReq, reply);

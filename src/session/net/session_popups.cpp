@@ -22,7 +22,7 @@ Popup* Open(std::string_view title, std::string_view message, std::string_view b
     popup->outlivesScene = true;
     auto& all = World::Get<OpenPopups>().all;
     std::erase_if(all, [](const Handle<Popup>& old) { return !old; });
-    all.push_back(popup);
+    all.emplace_back(popup);
     return popup;
 }
 

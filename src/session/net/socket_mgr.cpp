@@ -69,7 +69,10 @@ void SocketMgr::OnLost() {
 
 void SocketMgr::OnFrame(float dt) {
     // Pongs keep the connection open, so a server that answers nothing else would hold the player for ever.
-    if (IsProcessing() && std::chrono::duration<float>(secondsInFlight += dt) > IdleTimeout()) Disconnect();
+    if (IsProcessing()) {
+        secondsInFlight += dt;
+        if (std::chrono::duration<float>(secondsInFlight) > IdleTimeout()) Disconnect();
+    }
     if (!std::exchange(isDisconnecting, false)) return;
     OnSucceeded = nullptr;
     if (const auto onFailed = std::exchange(OnFailed, nullptr)) return onFailed();

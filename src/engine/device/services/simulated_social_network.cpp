@@ -72,7 +72,7 @@ void SimulatedSocialNetwork::Initialize(Callback<> onComplete, Callback<bool> on
 
 Callback<int> SimulatedSocialNetwork::BehindDialog(std::function<SocialResult(int)> finish, OnResult onResult) {
     onShown(false);
-    return {this, [this, finish, onResult](int outcome) {
+    return {this, [this, finish = std::move(finish), onResult = std::move(onResult)](int outcome) {
                 onShown(true);
                 onResult(finish(outcome));
             }};
