@@ -134,9 +134,9 @@ def _arc(radius, start, end, steps):
 
 
 def ball(radius, paint, sides=None):
-    """Small balls get fewer sides unless told otherwise."""
-    sides = sides or (12 if radius >= 0.36 else 8 if radius >= 0.2 else 6)
-    return lathe(_arc(radius, -90, 90, sides // 2 + 1 if sides < 12 else sides // 2), paint, sides)
+    """Small balls get fewer sides unless told otherwise. From ten sides on, a band less still looks round."""
+    sides = sides or (10 if radius >= 0.36 else 8 if radius >= 0.2 else 6)
+    return lathe(_arc(radius, -90, 90, sides // 2 + 1 if sides < 10 else sides // 2), paint, sides)
 
 
 def dome(radius, paint, sides=12, start=0):

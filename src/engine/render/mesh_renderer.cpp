@@ -88,6 +88,7 @@ void MeshRenderer::Draw(const Camera& camera, const Gl::Target& target, const Re
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0].x);
     glUniform3fv(glGetUniformLocation(program, "towardsLight"), 1, &towardsLight.x);
+    UploadInstances();
     for (const Pass pass : {SOLID, SHADOW, FADING}) DrawPass(pass);
     HandOver();
 }
@@ -134,13 +135,30 @@ MeshRenderer::Batch MeshRenderer::Upload(const Mesh& mesh) const {
     Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     Gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, team));
 
+    return {vertexArray, static_cast<GLsizei>(mesh.indices.size())};
+}
+
+// Giving a buffer new contents makes a software rasteriser copy its whole shading state for the next draw, so the
+// instances of all the draws go up at once.
+void MeshRenderer::UploadInstances() {
+    allInstances.clear();
+    drawnInstances = 0;
+    for (const Pass pass : {SOLID, SHADOW, FADING}) {
+        for (const Batch& batch : batches)
+            allInstances.insert(allInstances.end(), batch.instances[pass].begin(), batch.instances[pass].end());
+    }
+    Fill(GL_ARRAY_BUFFER, instanceBuffer, allInstances, GL_STREAM_DRAW);
+}
+
+// Into the bound vertex array: the instances from that index of the uploaded ones on.
+void MeshRenderer::PointAtInstances(size_t first) const {
+    const size_t start = first * sizeof(Instance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint row = 0; row < 3; ++row)
-        Gl::Attribute(4 + row, 4, GL_FLOAT, sizeof(Instance), row * sizeof(Vec4), true);
-    Gl::Attribute(7, 4, GL_FLOAT, sizeof(Instance), offsetof(Instance, tint), true);
-    Gl::Attribute(8, 3, GL_UNSIGNED_BYTE, sizeof(Instance), offsetof(Instance, team), true);
-    Gl::Attribute(9, 3, GL_UNSIGNED_BYTE, sizeof(Instance), offsetof(Instance, emission), true);
-    return {vertexArray, static_cast<GLsizei>(mesh.indices.size())};
+        Gl::Attribute(4 + row, 4, GL_FLOAT, sizeof(Instance), start + row * sizeof(Vec4), true);
+    Gl::Attribute(7, 4, GL_FLOAT, sizeof(Instance), start + offsetof(Instance, tint), true);
+    Gl::Attribute(8, 3, GL_UNSIGNED_BYTE, sizeof(Instance), start + offsetof(Instance, team), true);
+    Gl::Attribute(9, 3, GL_UNSIGNED_BYTE, sizeof(Instance), start + offsetof(Instance, emission), true);
 }
 
 void MeshRenderer::DrawPass(Pass pass) {
@@ -150,9 +168,10 @@ void MeshRenderer::DrawPass(Pass pass) {
         auto& instances = batch.instances[pass];
         if (instances.empty()) continue;
         glBindVertexArray(batch.vertexArray);
-        Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+        PointAtInstances(drawnInstances);
         glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(instances.size()));
+        drawnInstances += instances.size();
         waitingTriangles += instances.size() * batch.indexCount / 3;
         if (waitingTriangles >= TRIANGLES_A_HANDOVER) HandOver();
         instances.clear();

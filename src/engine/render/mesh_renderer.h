@@ -36,6 +36,8 @@ private:
     void Collect(const Model& model, float opacity);
     void Add(const Mesh& mesh, Pass pass, const Mat4& matrix, Instance instance);
     Batch Upload(const Mesh& mesh) const;
+    void UploadInstances();
+    void PointAtInstances(size_t first) const;
     void DrawPass(Pass pass);
     void HandOver();
 
@@ -43,6 +45,8 @@ private:
     GLuint instanceBuffer = Gl::MakeBuffer();
     Mesh shadow;
     std::vector<Batch> batches;
+    std::vector<Instance> allInstances;  // Of the view being drawn, pass by pass and batch by batch.
+    size_t drawnInstances = 0;
     bool software;
     size_t waitingTriangles = 0;
 };

@@ -50,8 +50,8 @@ protected:
         camera.LookAt({0, 0, 10}, Vec3{0});
     }
 
-    static Model& AddSign(Vec3 position, Color color = {}) {
-        auto& model = Object::Create("Sign").Add<Model>("sign");
+    static Model& AddSign(Vec3 position, Color color = {}, const std::string& name = "sign") {
+        auto& model = Object::Create("Sign").Add<Model>(name);
         model.GetObject().SetPosition(position);
         model.color = color;
         return model;
@@ -101,6 +101,27 @@ TEST_F(ModelTest, TheNearestModelOfASeenLayerShows) {
     near.emission = Color::Hex(0x000020);
     AddSign({0, 0, 0}, Color::Hex(0x0000FF));
     EXPECT_EQ(RgbAt(Frame(), 50, 50), 0x008020U);
+}
+
+// The copies of all the parts and passes share one upload, so each draw has to find its own.
+TEST_F(ModelTest, CopiesOfSeveralModelsAndPassesEachKeepTheirPlaceAndLook) {
+    resources.Write("other.glb", Glb(SIGN));
+    camera.LookAt({0, 0, 14}, Vec3{0});
+    const std::pair<Vec3, Color> signs[]{{{-3, 1.5f, 0}, Color::Hex(0xFF0000)},
+                                         {{3, 1.5f, 0}, Color::Hex(0xFFFF00)},
+                                         {{3, -1.5f, 0}, Color::Hex(0x00FF00, 0.5f)}};
+    for (const auto& [place, color] : signs) AddSign(place, color);
+    AddSign({-3, -1.5f, 0}, Color::Hex(0x0000FF), "other");
+
+    const Pixels frame = Frame();
+    const auto at = [&](Vec3 place) {
+        const Vec2 pixel = camera.WorldToScreen(place);
+        return RgbAt(frame, RoundToInt(pixel.x), RoundToInt(pixel.y));
+    };
+    EXPECT_EQ(at(signs[0].first), 0xFF0000U);
+    EXPECT_EQ(at(signs[1].first), 0xFFFF00U);
+    EXPECT_NEAR(at(signs[2].first), 0x008000U, 0x100);
+    EXPECT_EQ(at({-3, -1.5f, 0}), 0x0000FFU);
 }
 
 TEST_F(ModelTest, AModelIsDrawnWhereItsCameraSaysItIs) {
