@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "protocol/wire.h"
 #include "session/session_mgr.h"
 #include "tests/drive/view.h"
 #include "tests/robust/errands.h"
+#include "tests/robust/holdings.h"
 
 namespace Vorn::Drive {
 namespace {
@@ -18,11 +20,15 @@ public:
         driver.OwnServer().Intercept([this](const auto& respond) {
             PassPoint();
             BaseRes reply = respond();
+            Keep(reply);
             PassPoint();
             return reply;
         });
         driver.afterFrame = [this] {
-            if (broken) throw Interruption{};
+            if (!broken) return;
+            // Every reply before the break has been taken in.
+            held = HoldingsOf(*SessionMgr::Instance());
+            throw Interruption{};
         };
         try {
             Play(driver, script);
@@ -39,6 +45,21 @@ public:
         Play(driver, "wait enabled OkPopup/Plate/okButton\ntap OkPopup/Plate/okButton\nwait scene Logo\nlogin\nrun 3");
     }
 
+    // What the player must own now. A lost reply had taken effect. A request that never arrived may be made again
+    // after the login, such as a purchase that the store has charged, but only once: the first later reply that
+    // changes anything.
+    Holdings Expected() const {
+        Holdings expected = held;
+        if (lost) Merge(expected, *lost);
+        for (const auto& update : later) {
+            if (lost) break;
+            Holdings again = expected;
+            Merge(again, *update);
+            if (again != expected) return again;
+        }
+        return expected;
+    }
+
 private:
     struct Interruption {};
 
@@ -48,8 +69,21 @@ private:
         throw std::runtime_error("cut by a test");
     }
 
+    // On the server's thread, as a deep copy, since a reply shares records with the server. The whole state that a
+    // login asks for tells nothing.
+    void Keep(const BaseRes& reply) {
+        if (!reply.Update || point > 0 || reply.Response.Is<UserInfoRes>()) return;
+        const Ref<Update> update = Decode<BaseRes>(Encode(reply))->Update;
+        if (point == 0) lost = update;
+        if (point < 0) later.push_back(update);
+    }
+
     int point;
     std::atomic<bool> broken = false;
+    Ref<Update> lost;
+    std::vector<Ref<Update>> later;
+    // What the player owned when the connection broke, as the client knew it.
+    Holdings held;
 
 public:
     Driver driver{{.seed = 1}};
@@ -83,6 +117,7 @@ TEST_P(CutErrand, AtAnyRequestKeepsTheAccount) {
         if (!line.Breaks(GetParam().script)) return;
         line.Reconnect();
         EXPECT_EQ(Uid(), uid);
+        EXPECT_EQ(Differences(line.Expected(), HoldingsOf(*SessionMgr::Instance())), "");
         Play(line.driver, "expect scene Lobby\nexpect gone UI/OkPopup\nmonkey 1 10");
     }
 }

@@ -120,6 +120,42 @@ constexpr Errand ERRANDS[]{
         tap confirmButton
         wait scene Lobby
         run 5)"},
+    {"Friends", "server account trained", R"(
+        tap InvitationButton
+        tap ConnectInviteButton
+        tap ConnectButton
+        tap "Tester A"
+        run 1
+        tap ConnectButton
+        open-chest
+        tap Tabs/ClanMenu
+        tap AcceptButton
+        run 1
+        tap RequestCellView0/Slot[2]/FriendWidget/friendCheck
+        tap RequestButton
+        tap Send
+        run 1
+        tap GiftTab
+        run 1
+        tap InviteTab
+        tap InviteButton
+        tap Send
+        run 1)"},
+    {"Binding", "server account trained", R"(
+        tap SettingButton
+        tap FacebookButton
+        tap "Tester A"
+        wait disabled FacebookButton
+        run 1)"},
+    {"Settings", "server account trained", R"(
+        tap SettingButton
+        tap notificationToggle
+        run 1
+        tap LanguageButton
+        tap LanguageCellView0/languageButton
+        wait gone LanguageWindow
+        tap TosButton
+        run 1)"},
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ Vec3 RandomOffset(float radius) {
 }  // namespace
 
 void Ammo::OnSpawned() {
-    for (TrailRenderer* trail : GetObject().GetAllInChildren<TrailRenderer>()) trail->Clear();
+    GetObject().GetAllInChildren(trails);
+    for (TrailRenderer* trail : trails) trail->Clear();
     World::Get<Audio>().FireEvent("AmmoSpawned");
 }
 
@@ -135,7 +136,8 @@ void PooledEffect::OnSpawned() {
 }
 
 void PooledEffect::DespawnWhenSpent() {
-    if (std::ranges::any_of(GetObject().GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsAlive)) {
+    GetObject().GetAllInChildren(particles);
+    if (std::ranges::any_of(particles, &ParticleSystem::IsAlive)) {
         Delay(this, EFFECT_CHECK_INTERVAL, [this] { DespawnWhenSpent(); });
     } else {
         BattlePool(POOL_EFFECT).Despawn(GetObject());

@@ -5,6 +5,9 @@
 
 namespace Vorn {
 
+class ParticleSystem;
+class TrailRenderer;
+
 // A pooled projectile, on the root of each "Ammo/" template. It flies on the frame time, also while the fight is
 // paused.
 class Ammo : public Component {
@@ -49,6 +52,7 @@ private:
     Vec3 tailPosition{0};
     float flyingDistance = 0;
     std::vector<Target> hitUnits;
+    std::vector<TrailRenderer*> trails;
 };
 
 // On the root of each "Effect/" template: returns it to its pool once its particles have died out.
@@ -59,6 +63,8 @@ public:
 private:
     void OnSpawned() override;
     void DespawnWhenSpent();
+
+    std::vector<ParticleSystem*> particles;
 };
 
 }  // namespace Vorn

@@ -56,7 +56,13 @@ PathGrid::PathGrid(Rect area, float nodeSize)
     : origin(area.Min()),
       nodeSize(nodeSize),
       size(std::max(1, CeilToInt(area.width / nodeSize)), std::max(1, CeilToInt(area.height / nodeSize))),
-      nodes(size.x * size.y) {}
+      nodes(size.x * size.y) {
+    // A search asks for a distance at every step, and a grid has few different ones.
+    distances.reserve(nodes.size());
+    for (int node = 0; node < static_cast<int>(nodes.size()); ++node) {
+        distances.push_back(glm::length(Vec2{CellOf(node)}) * nodeSize * COST_PER_UNIT);
+    }
+}
 
 int PathGrid::Nearest(Vec3 position) const {
     const Vec2 place = (Vec2{position.x, position.z} - origin) / nodeSize;
@@ -69,7 +75,7 @@ Vec3 PathGrid::PositionOf(int node) const {
 }
 
 float PathGrid::Distance(int from, int to) const {
-    return glm::length(Vec2{CellOf(to) - CellOf(from)}) * nodeSize * COST_PER_UNIT;
+    return distances[NodeAt(glm::abs(CellOf(to) - CellOf(from)))];
 }
 
 bool PathGrid::CanStep(glm::ivec2 from, glm::ivec2 to, int goal, uint32_t traversableTags) const {

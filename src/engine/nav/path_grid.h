@@ -46,6 +46,8 @@ private:
     float nodeSize;
     glm::ivec2 size;
     std::vector<Node> nodes;
+    // By the cell that is as far from the corner in each direction.
+    std::vector<float> distances;
 };
 
 // One agent's tag or penalty on the active grid. It stands on one node at a time.

@@ -154,6 +154,12 @@ public:
         Collect(all, includeInactive);
         return all;
     }
+    // The same into a list that the caller keeps, so that a search in every frame allocates nothing.
+    template <class T>
+    void GetAllInChildren(std::vector<T*>& all, bool includeInactive = false) const {
+        all.clear();
+        Collect(all, includeInactive);
+    }
 
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
 
