@@ -22,10 +22,11 @@ TEST(SteadyFrameTest, AMarchingCrowdAllocatesNothing) {
     match.world.Run(0.5f);
     ASSERT_GT(AllocationsOfAFrame(match.world), 0) << "The first drawing allocates, so the counter is not counting";
 
-    // The odd frame meets a new digit on the clock. What the rules allocate would show in every third.
-    int allocatingFrames = 0;
-    for (int frame = 0; frame < 45; ++frame) allocatingFrames += AllocationsOfAFrame(match.world) > 0;
-    EXPECT_LE(allocatingFrames, 5);
+    // Three quarters of a second of marching, before the two sides meet: animating, moving and drawing all of them
+    // reuse what the first frames made room for.
+    int64_t allocations = 0;
+    for (int frame = 0; frame < 45; ++frame) allocations += AllocationsOfAFrame(match.world);
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ void Animator::Sample(std::span<Pose> poses) const {
 int PartAnimator::AddPart(Object& part) {
     parts.emplace_back(part);
     rest.push_back({part.LocalPosition(), part.LocalRotation(), part.LocalScale()});
+    KeepRoomToBlend(parts.size());
     return static_cast<int>(parts.size()) - 1;
 }
 

@@ -79,6 +79,8 @@ public:
 
 protected:
     void Advance(float seconds);
+    // So that the first blend of a steady fight finds its room ready.
+    void KeepRoomToBlend(size_t parts) { previousPoses.reserve(parts); }
 
 private:
     void OnFrame(float dt) override { Advance(dt * speed); }

@@ -56,7 +56,7 @@ PathGrid::PathGrid(Rect area, float nodeSize)
     : origin(area.Min()),
       nodeSize(nodeSize),
       size(std::max(1, CeilToInt(area.width / nodeSize)), std::max(1, CeilToInt(area.height / nodeSize))),
-      nodes(size.x * size.y) {
+      nodes(static_cast<size_t>(size.x) * static_cast<size_t>(size.y)) {
     // A search asks for a distance at every step, and a grid has few different ones.
     distances.reserve(nodes.size());
     for (int node = 0; node < static_cast<int>(nodes.size()); ++node) {

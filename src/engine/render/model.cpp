@@ -35,6 +35,7 @@ bool Model::Load(const std::string& name) {
     if (!found) World::Get<Resources>().ReportMissing(name);
     data = found ? found : World::Get<Placeholder>().data;
     clips = {data, &data->clips};
+    KeepRoomToBlend(data->restPoses.size());
     for (Attachment& attachment : attachments)
         attachment.node = attachment.socket ? data->FindNode(attachment.socket->name) : -1;
     return found != nullptr;
