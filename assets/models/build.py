@@ -10,10 +10,23 @@ import maps
 import props
 import towers
 from kit import gltf
+from kit.shapes import detail
 from units import cold, dark, fire, light, poison
 
+# The field shows many units small at once, and the software renderer pays for each triangle; cards show the full ones.
+FIELD_DETAIL = 0.6
+
+
+def units():
+    return {unit.__name__: unit() for element in (fire, cold, poison, light, dark) for unit in element.UNITS}
+
+
+with detail(FIELD_DETAIL):
+    FIELD_UNITS = units()
+
 FOLDERS = {
-    "Unit/model": {unit.__name__: unit() for element in (fire, cold, poison, light, dark) for unit in element.UNITS},
+    "Unit/model": units(),
+    "Unit/field": FIELD_UNITS,
     "Unit/point": formations.MODELS,
     "Tower/model": towers.MODELS,
     "Ammo": ammo.MODELS,

@@ -27,6 +27,7 @@ public:
     static constexpr const char* RES_SCREENSHOT = "Screenshot/";
     static constexpr const char* RES_UNIT_ICON = "Unit/icon/";
     static constexpr const char* RES_UNIT_MODEL = "Unit/model/";
+    static constexpr const char* RES_UNIT_FIELD_MODEL = "Unit/field/";  // Lighter, where a unit has one.
     static constexpr const char* RES_UNIT_POINT = "Unit/point/";
     static constexpr const char* RES_TOWER_ICON = "Tower/icon/";
     static constexpr const char* RES_TOWER_MODEL = "Tower/model/";

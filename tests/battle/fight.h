@@ -7,6 +7,7 @@
 #include "battle/skills/ammo.h"
 #include "battle/towers/tower.h"
 #include "battle/units/unit.h"
+#include "frame/global.h"
 #include "gamedata/data_mgr.h"
 #include "puzzle/lockstep_mgr.h"
 
@@ -132,7 +133,8 @@ private:
         templates.Register(UNIT_TEMPLATE, [](Object& object) { object.Add<Unit>(); });
         templates.Register(TOWER_TEMPLATE, [](Object& object) { object.Add<Tower>(); });
         templates.Register("Ammo/arrow", [](Object& object) { object.Add<Ammo>(); });
-        RegisterModels<UnitPart>("Unit/model/");
+        RegisterModels<UnitPart>(Global::RES_UNIT_MODEL);
+        RegisterModels<UnitPart>(Global::RES_UNIT_FIELD_MODEL);
         RegisterModels<TowerPart>("Tower/model/");
     }
 };

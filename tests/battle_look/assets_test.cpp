@@ -47,6 +47,24 @@ TEST_F(BattleAssets, EveryUnitCanFightAndStandInItsFormation) {
     }
 }
 
+// The field shows the lighter model, which must move, hold and shoot like the one on the cards.
+TEST_F(BattleAssets, EveryUnitHasALighterFieldModelThatMovesLikeTheFullOne) {
+    const auto triangles = [](const ModelData& model) {
+        size_t count = 0;
+        for (const Mesh& mesh : model.meshes) count += mesh.indices.size() / 3;
+        return count;
+    };
+    for (const auto& unit : tables.UnitData) {
+        SCOPED_TRACE(unit->Id);
+        const auto full = FindModel(Global::RES_UNIT_MODEL + unit->ModelName);
+        const auto light = FindModel(Global::RES_UNIT_FIELD_MODEL + unit->ModelName);
+        ASSERT_TRUE(full && light);
+        EXPECT_TRUE(std::ranges::equal(full->nodes, light->nodes, {}, &ModelData::Node::name, &ModelData::Node::name));
+        EXPECT_TRUE(std::ranges::equal(full->clips, light->clips, {}, &Clip::name, &Clip::name));
+        EXPECT_LT(triangles(*light), triangles(*full));
+    }
+}
+
 TEST_F(BattleAssets, EveryTowerShootsBeforeItGoesIdle) {
     for (const auto& tower : tables.TowerData) {
         const auto model = FindModel(Global::RES_TOWER_MODEL + tower->ModelName);

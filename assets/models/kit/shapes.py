@@ -1,9 +1,32 @@
 """Solids to build models from. Space is right-handed with y up, and a model faces +z."""
 
+import contextlib
+import contextvars
 import math
 from typing import NamedTuple
 
 import numpy as np
+
+
+# The share of their sides that round solids get, and so of a ball's bands: models seen only from afar need fewer.
+_DETAIL = contextvars.ContextVar("detail", default=1.0)
+# Fewer than these would no longer read as round.
+LEAST_SIDES = 4
+LEAST_BALL_SIDES = 5
+
+
+@contextlib.contextmanager
+def detail(share):
+    """Builds the round solids made within the block with about this share of their sides."""
+    token = _DETAIL.set(share)
+    try:
+        yield
+    finally:
+        _DETAIL.reset(token)
+
+
+def _fewer(count, least):
+    return max(min(count, least), round(count * _DETAIL.get()))
 
 
 class Surface(NamedTuple):
@@ -124,6 +147,10 @@ def _walls(count, sides):
 
 def lathe(profile, paint, sides=8):
     """Spins (radius, height) points, listed from the bottom up, about the y axis."""
+    return _spun(profile, paint, _fewer(sides, LEAST_SIDES))
+
+
+def _spun(profile, paint, sides):
     angles = [2 * math.pi * (i + 0.5) / sides for i in range(sides)]
     points = [(radius * math.sin(a), y, radius * math.cos(a)) for radius, y in profile for a in angles]
     return mesh(points, _walls(len(points), sides), paint)
@@ -135,8 +162,8 @@ def _arc(radius, start, end, steps):
 
 def ball(radius, paint, sides=None):
     """Small balls get fewer sides unless told otherwise. From ten sides on, a band less still looks round."""
-    sides = sides or (10 if radius >= 0.36 else 8 if radius >= 0.2 else 6)
-    return lathe(_arc(radius, -90, 90, sides // 2 + 1 if sides < 10 else sides // 2), paint, sides)
+    sides = _fewer(sides or (10 if radius >= 0.36 else 8 if radius >= 0.2 else 6), LEAST_BALL_SIDES)
+    return _spun(_arc(radius, -90, 90, sides // 2 + 1 if sides < 10 else sides // 2), paint, sides)
 
 
 def dome(radius, paint, sides=12, start=0):
@@ -182,7 +209,7 @@ def spike(start, end, radius, paint):
 def horn(path, radius, paint, sides=5):
     """A bent spike that narrows evenly along the path."""
     path = np.array(path, float)
-    points, across = [], np.array([0.1, 0, 1])
+    points, across, sides = [], np.array([0.1, 0, 1]), _fewer(sides, LEAST_SIDES)
     for centre, along, reach in zip(path, normalised(np.gradient(path, axis=0)), np.linspace(radius, 0, len(path))):
         across = normalised(across - along * (across @ along))
         for angle in np.linspace(0, 2 * math.pi, sides, endpoint=False):

@@ -95,6 +95,7 @@ void RegisterFighterTemplates() {
     templates.Register(RED_BAR_TEMPLATE, [](Layout ui) { BuildUnitBar(ui, UnitSide::Opponent); });
     templates.Register(NUMBER_TEMPLATE, BuildNumber);
     RegisterModels(Global::RES_UNIT_MODEL, BuildUnitModel);
+    RegisterModels(Global::RES_UNIT_FIELD_MODEL, BuildUnitModel);
     RegisterModels(Global::RES_TOWER_MODEL, BuildTowerModel);
 }
 

@@ -25,13 +25,19 @@ RigidBody::Shape BodyOf(const UnitData& unit) {
     return {unit.Radius, mass, static_cast<uint16_t>(unit.UnitTag)};
 }
 
+// The field shows many units at once and small, so it takes the lighter model of a unit that has one.
+const Template* FieldTemplate(const std::string& modelName) {
+    const bool light = FindModel(Global::RES_UNIT_FIELD_MODEL + modelName) != nullptr;
+    return FindBattleTemplate(light ? Global::RES_UNIT_FIELD_MODEL : Global::RES_UNIT_MODEL, modelName);
+}
+
 }  // namespace
 
 const Template* FindUnitModel(const std::string& modelName) {
     const std::string name = Global::RES_UNIT_MODEL + modelName;
     const bool exists = FindModel(name) != nullptr;
     if (!exists) World::Get<Resources>().ReportMissing(name);
-    return FindBattleTemplate(Global::RES_UNIT_MODEL, exists ? modelName : DEFAULT_MODEL);
+    return FieldTemplate(exists ? modelName : DEFAULT_MODEL);
 }
 
 void Unit::OnCreated() {

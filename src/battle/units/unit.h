@@ -183,7 +183,8 @@ private:
     UnitAnimator animator;
 };
 
-// The template of that unit model, or of a stand-in when there is no such model.
+// The template that the field shows for that unit model, or for a stand-in when there is no such model: the lighter
+// one where there is one, and the full one otherwise.
 const Template* FindUnitModel(const std::string& modelName);
 
 }  // namespace Vorn

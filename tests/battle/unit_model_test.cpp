@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "engine/resources/resources.h"
+#include "tests/battle/fight.h"
+#include "tests/temporary_folder.h"
+
+namespace Vorn {
+namespace {
+
+using UnitModels = Fight;
+
+// A replacement model may come without a lighter one for the field, and then the field shows it in full.
+TEST_F(UnitModels, TheFieldShowsTheLightModelWhereThereIsOneAndTheFullOneOtherwise) {
+    Resources& resources = World::Get<Resources>();
+    const auto shipped = resources.root / Global::RES_UNIT_MODEL;
+    const TemporaryFolder folder;
+    for (const auto& [file, copy] : {std::pair{"knight.glb", "Unit/model/knight.glb"},
+                                     {"knight.glb", "Unit/field/knight.glb"},
+                                     {"imp.glb", "Unit/model/imp.glb"}}) {
+        std::filesystem::create_directories((folder.path / copy).parent_path());
+        std::filesystem::copy_file(shipped / file, folder.path / copy);
+    }
+    resources.root = folder.path;
+
+    const auto shown = [](const std::string& unit) {
+        const Template* model = FindUnitModel(unit);
+        return model ? model->name : "";
+    };
+    EXPECT_EQ(shown("knight"), "Unit/field/knight");
+    EXPECT_EQ(shown("imp"), "Unit/model/imp");
+    EXPECT_EQ(shown("nobody"), "Unit/field/knight");
+    EXPECT_THAT(resources.Missing(), testing::ElementsAre("Unit/model/nobody"));
+}
+
+}  // namespace
+}  // namespace Vorn
