@@ -11,6 +11,9 @@ namespace Vorn {
 class Effect : public Listed<Effect, Graphic> {
 public:
     bool IsOnCanvas() const;
+    // Most effects of a busy field have nothing to show at a time, and are passed over before anything is asked of
+    // them.
+    virtual bool IsBlank() const = 0;
     void Paint(Painter& painter) final { PaintThrough(painter, {}); }
     void PaintThrough(Painter& painter, const Projection& projection);
 
@@ -31,6 +34,8 @@ public:
     float endWidth = 0.1f;
     Color startColor;
     Color endColor;
+
+    bool IsBlank() const override { return points.size() < 2; }
 
 private:
     void PaintProjected(Painter& painter, const Projection& projection) override;

@@ -254,7 +254,8 @@ void Painter::DrawView(Camera& camera, const Rect& area) {
         gpu.meshes.Draw(camera, gpu.quads.target, area, state.clip, state.opacity);
         const Projection projection = camera.ProjectionInto(area);
         for (Effect* effect : Effect::Running()) {
-            if (camera.Sees(effect->GetObject()) && !effect->IsOnCanvas()) effect->PaintThrough(*this, projection);
+            if (!effect->IsBlank() && camera.Sees(effect->GetObject()) && !effect->IsOnCanvas())
+                effect->PaintThrough(*this, projection);
         }
     }
     state = outer;

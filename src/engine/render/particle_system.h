@@ -44,6 +44,7 @@ public:
     void Stop(bool clear = false);
     bool IsAlive() const { return emitting || !particles.empty(); }
     size_t Count() const { return particles.size(); }
+    bool IsBlank() const override { return particles.empty(); }
 
 private:
     struct Particle {
