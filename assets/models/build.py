@@ -14,7 +14,7 @@ from kit.shapes import detail
 from units import cold, dark, fire, light, poison
 
 # The field shows many units small at once, and the software renderer pays for each triangle; cards show the full ones.
-FIELD_DETAIL = 0.6
+FIELD_DETAIL = 0.45
 
 
 def units():
