@@ -13,7 +13,8 @@ namespace {
 // and 2n + 1, when only the reply is lost.
 class BrittleLine {
 public:
-    explicit BrittleLine(int point) : point(point) {}
+    explicit BrittleLine(int point, Platform platform = Platform::Desktop)
+        : point(point), driver{{.platform = platform, .seed = 1}} {}
 
     // Whether the script came as far as the break.
     bool Breaks(const std::string& script) {
@@ -86,7 +87,7 @@ private:
     Holdings held;
 
 public:
-    Driver driver{{.seed = 1}};
+    Driver driver;
 };
 
 int64_t Uid() {
@@ -110,7 +111,7 @@ TEST_P(CutErrand, AtAnyRequestKeepsTheAccount) {
     const int stride = SoakSeed() == 0 ? 2 : 1;
     for (int point = stride - 1;; point += stride) {
         SCOPED_TRACE(point);
-        BrittleLine line{point};
+        BrittleLine line{point, GetParam().platform};
         Play(line.driver, GetParam().account);
         Play(line.driver, "login\nwait scene Lobby\nwait gone DisplayWindow");
         const int64_t uid = Uid();

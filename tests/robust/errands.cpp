@@ -147,6 +147,15 @@ constexpr Errand ERRANDS[]{
         tap "Tester A"
         wait disabled FacebookButton
         run 1)"},
+    {"PhoneBinding", "server account trained", R"(
+        tap SettingButton
+        tap accountToggle
+        tap "Tester A"
+        tap AppleButton
+        tap "Tester A"
+        wait disabled AppleButton
+        run 1)",
+     Platform::Ios},
     {"Settings", "server account trained", R"(
         tap SettingButton
         tap notificationToggle

@@ -12,6 +12,7 @@ struct Errand {
     const char* name;
     const char* account;  // Driver commands that prepare it, before the login.
     const char* script;   // From the lobby's home page.
+    Platform platform = Platform::Desktop;
 
     friend std::ostream& operator<<(std::ostream& out, const Errand& errand) { return out << errand.name; }
 };

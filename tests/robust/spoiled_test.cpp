@@ -33,7 +33,7 @@ protected:
         // The ordinary run takes a round whose battles are quick.
         const uint32_t round = SoakSeed() == 0 ? 7 : SoakSeed();
         const uint32_t seed = round + std::hash<std::string_view>{}(GetParam().name);
-        Driver driver{{.seed = 1}};
+        Driver driver{{.platform = GetParam().platform, .seed = 1}};
         Play(driver, GetParam().account);
         driver.OwnServer().Intercept(Spoiler(what, seed, oneIn));
         Attempt(driver, fmt::format("login\nrun 3\nwait gone DisplayWindow\n{}", GetParam().script));
