@@ -130,7 +130,8 @@ TEST_F(Units, AShotStrikesWhatItTouchesOrCrossedOnItsWayAlongX) {
                                        {1.0f, 0.0f, false},
                                        {0.0f, 0.0f, false}}) {
         Unit& body = Place(ENEMY, Dummy(), x, z);
-        const auto passed = field.FindTargetsPassing(ENEMY, tail, current);
+        Battlefield::Targets passed;
+        field.FindTargetsPassing(ENEMY, tail, current, passed);
         EXPECT_EQ(std::ranges::find(passed, &body) != passed.end(), struck) << "a body at " << x << ", " << z;
         field.SubUnit(body);
         body.Vanish();
@@ -148,7 +149,9 @@ TEST_F(Units, AnAreaTakesInItsSidesTowerEvenWhenItHasFallen) {
     Place(ENEMY, flyer, tower.Position().x - 2.5f);
     tower.TakeDamage({}, Blow(), 5000);
     ASSERT_FALSE(field.GetTower(ENEMY));
-    EXPECT_EQ(field.FindTargets(ENEMY, attacker, ground), (Battlefield::Targets{&tower}));
+    Battlefield::Targets covered{&attacker};  // What the last blow struck is no part of this one.
+    field.FindTargets(ENEMY, attacker, ground, covered);
+    EXPECT_EQ(covered, (Battlefield::Targets{&tower}));
 }
 
 TEST_F(Units, ASpentUnitLeavesWithoutCostingTheNextOneItsStep) {

@@ -29,5 +29,30 @@ TEST(SteadyFrameTest, AMarchingCrowdAllocatesNothing) {
     EXPECT_EQ(allocations, 0);
 }
 
+TEST(SteadyFrameTest, AFightInWhichNobodyFallsAllocatesNothing) {
+    constexpr int UNITS = 60;
+    constexpr int HP = 1'000'000;
+    StagedMatch match{{.screenSize = {270, 480}}};
+    // Nobody falls, so nobody is summoned again, and the blows go on.
+    for (const auto& unit : match.tables->UnitData) unit->Hp = HP;
+    Battle& battle = match.EnterFight();
+    battle.MakeTowersInvicible();
+    match.Crowd(UNITS);
+    const auto units = [&] { return battle.GetUnitCount(UnitSide::Player) + battle.GetUnitCount(UnitSide::Opponent); };
+    // Until the sides have met, and the pools and lists have grown to what the fight needs.
+    match.world.Run(12);
+    for (int frame = 0; frame < 60; ++frame) AllocationsOfAFrame(match.world);
+    const int standing = units();
+    ASSERT_GT(standing, UNITS / 2);
+
+    // Two seconds of blows, numbers and flashes. What may still allocate comes once: a glyph or a picture drawn for the
+    // first time enters the atlas, and a unit's first blow gives its list of the struck room. Blows land every few
+    // frames, so one that allocated would show far more often.
+    int allocatingFrames = 0;
+    for (int frame = 0; frame < 120; ++frame) allocatingFrames += AllocationsOfAFrame(match.world) > 0;
+    EXPECT_LE(allocatingFrames, 8);
+    EXPECT_EQ(units(), standing) << "Somebody fell";
+}
+
 }  // namespace
 }  // namespace Vorn

@@ -10,8 +10,9 @@ void FxCounter::Initialize(int init) {
 }
 
 void FxCounter::StartRound() {
-    const auto roll = [this, from = static_cast<double>(current), to = target](float progress) {
-        Show(RoundToInt(from + (to - from) * progress));
+    // Captures that fit in the function itself, so that a counter rolling on for ever asks the heap for nothing.
+    const auto roll = [this, from = current, to = target](float progress) {
+        Show(RoundToInt(from + (to - static_cast<double>(from)) * progress));
     };
     tweener = Tween{this, COUNT_DURATION, roll}.OnComplete(this, [this] { StartRound(); });
 }

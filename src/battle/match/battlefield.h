@@ -67,11 +67,12 @@ public:
     Unit* GetOppositeUnit(const IBattleObject& self) const;
 
     // What the skill's area covers of that side: around an attacker, a point in the air, or a point on the ground.
-    Targets FindTargets(UnitSide side, const IBattleObject& attacker, const SkillData& skill) const;
-    Targets FindTargets(UnitSide side, Vec3 at, const SkillData& skill) const;
-    Targets FindGroundTargets(UnitSide side, Vec3 at, const SkillData& skill) const;
+    // These fill the caller's list, which keeps its room from one blow to the next.
+    void FindTargets(UnitSide side, const IBattleObject& attacker, const SkillData& skill, Targets& targets) const;
+    void FindTargets(UnitSide side, Vec3 at, const SkillData& skill, Targets& targets) const;
+    void FindGroundTargets(UnitSide side, Vec3 at, const SkillData& skill, Targets& targets) const;
     // What a projectile touches now or has crossed since `tail`.
-    Targets FindTargetsPassing(UnitSide side, Vec3 tail, Vec3 current) const;
+    void FindTargetsPassing(UnitSide side, Vec3 tail, Vec3 current, Targets& targets) const;
 
 protected:
     void ForEachUnit(const std::function<void(Unit&)>& action) const;

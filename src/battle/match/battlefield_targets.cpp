@@ -35,13 +35,13 @@ bool IsCandidate(const IBattleObject& object, const IBattleObject& self, UnitTag
 
 // The side's living units of that tag and then its tower, as far as they pass the test. No tag admits every unit.
 template <class Test>
-Battlefield::Targets Select(const Battlefield& field, UnitSide side, std::optional<UnitTag> tag, Test test) {
-    Battlefield::Targets targets;
+void Select(const Battlefield& field, UnitSide side, std::optional<UnitTag> tag, Test test,
+            Battlefield::Targets& targets) {
+    targets.clear();
     for (Unit* unit : field.Units(side)) {
         if (!unit->IsDead() && (!tag || TypeExt::Includes(unit->Tag(), *tag)) && test(*unit)) targets.push_back(unit);
     }
     if (Tower* tower = field.TowerOf(side); tower && test(*tower)) targets.push_back(tower);
-    return targets;
 }
 
 bool IsTouchedOrCrossed(const IBattleObject& object, Vec3 tail, Vec3 current) {
@@ -93,29 +93,32 @@ Unit* Battlefield::GetOppositeUnit(const IBattleObject& self) const {
     return nullptr;
 }
 
-Battlefield::Targets Battlefield::FindTargets(UnitSide side, const IBattleObject& attacker,
-                                              const SkillData& skill) const {
-    return Select(*this, side, skill.TargetUnitTag, [&](const IBattleObject& object) {
+void Battlefield::FindTargets(UnitSide side, const IBattleObject& attacker, const SkillData& skill,
+                              Targets& targets) const {
+    const auto covered = [&](const IBattleObject& object) {
         return glm::distance(object.Position(), attacker.Position()) < skill.AreaRange + attacker.Radius();
-    });
+    };
+    Select(*this, side, skill.TargetUnitTag, covered, targets);
 }
 
-Battlefield::Targets Battlefield::FindTargets(UnitSide side, Vec3 at, const SkillData& skill) const {
-    return Select(*this, side, skill.TargetUnitTag, [&](const IBattleObject& object) {
+void Battlefield::FindTargets(UnitSide side, Vec3 at, const SkillData& skill, Targets& targets) const {
+    const auto covered = [&](const IBattleObject& object) {
         return glm::distance(object.HitPosition(), at) < object.Radius() + skill.AreaRange;
-    });
+    };
+    Select(*this, side, skill.TargetUnitTag, covered, targets);
 }
 
-Battlefield::Targets Battlefield::FindGroundTargets(UnitSide side, Vec3 at, const SkillData& skill) const {
-    if (skill.TargetUnitTag != UnitTag::Ground) return FindTargets(side, at, skill);
-    return Select(*this, side, skill.TargetUnitTag, [&](const IBattleObject& object) {
+void Battlefield::FindGroundTargets(UnitSide side, Vec3 at, const SkillData& skill, Targets& targets) const {
+    if (skill.TargetUnitTag != UnitTag::Ground) return FindTargets(side, at, skill, targets);
+    const auto covered = [&](const IBattleObject& object) {
         return glm::distance(object.Position(), at) < object.Radius() + skill.AreaRange;
-    });
+    };
+    Select(*this, side, skill.TargetUnitTag, covered, targets);
 }
 
-Battlefield::Targets Battlefield::FindTargetsPassing(UnitSide side, Vec3 tail, Vec3 current) const {
-    return Select(*this, side, std::nullopt,
-                  [&](const IBattleObject& object) { return IsTouchedOrCrossed(object, tail, current); });
+void Battlefield::FindTargetsPassing(UnitSide side, Vec3 tail, Vec3 current, Targets& targets) const {
+    const auto crossed = [&](const IBattleObject& object) { return IsTouchedOrCrossed(object, tail, current); };
+    Select(*this, side, std::nullopt, crossed, targets);
 }
 
 }  // namespace Vorn

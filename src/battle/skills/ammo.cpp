@@ -98,12 +98,17 @@ void Ammo::Turn(float seconds) {
 // Answers whether a hit has used the projectile up.
 bool Ammo::StrikeWhatItPasses() {
     const SkillData& skill = *skillData;
-    for (IBattleObject* object : field->FindTargetsPassing(targetSide, tailPosition, CurrentPosition())) {
+    field->FindTargetsPassing(targetSide, tailPosition, CurrentPosition(), passing);
+    for (IBattleObject* object : passing) {
         const bool struckBefore = std::ranges::find(hitUnits, object, &Target::Get) != hitUnits.end();
         if (struckBefore || object->IsDead() || !TypeExt::Includes(object->Tag(), skill.TargetUnitTag)) continue;
         hitUnits.emplace_back(object);
-        Hit(skill.AreaRange > 0 ? field->FindTargets(targetSide, CurrentPosition(), skill)
-                                : Battlefield::Targets{object});
+        if (skill.AreaRange > 0) {
+            field->FindTargets(targetSide, CurrentPosition(), skill, struck);
+        } else {
+            struck.assign(1, object);
+        }
+        Hit(struck);
         ShowImpact();
         if (skill.ShakeRange > 0 && skill.ShakeDuration > 0) field->onShake.Fire(skill.ShakeRange, skill.ShakeDuration);
         if (skill.ProjectileAttribute != ProjectileAttribute::Pierce) return true;
@@ -113,7 +118,10 @@ bool Ammo::StrikeWhatItPasses() {
 
 void Ammo::BurstOnGround() {
     GetObject().SetPosition(CurrentPosition() * Vec3{1, 0, 1});
-    if (skillData->AreaRange > 0) Hit(field->FindGroundTargets(targetSide, CurrentPosition(), *skillData));
+    if (skillData->AreaRange > 0) {
+        field->FindGroundTargets(targetSide, CurrentPosition(), *skillData, struck);
+        Hit(struck);
+    }
     ShowImpact();
 }
 

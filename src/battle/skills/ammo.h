@@ -52,6 +52,8 @@ private:
     Vec3 tailPosition{0};
     float flyingDistance = 0;
     std::vector<Target> hitUnits;
+    // Reused from hit to hit: the bodies that the shot passes, and those that one hit strikes.
+    Battlefield::Targets passing, struck;
     std::vector<TrailRenderer*> trails;
 };
 

@@ -122,12 +122,16 @@ void SkillPart::Shoot(const UnitSkill& skill, IBattleObject& target, Vec3 origin
     ammo.SetTargetUnit(target, data.TargetPointRadius);
 }
 
-std::optional<Battlefield::Targets> SkillPart::Strike(const UnitSkill& skill, IBattleObject& target, int atk) {
+const Battlefield::Targets* SkillPart::Strike(const UnitSkill& skill, IBattleObject& target, int atk) {
     const SkillData& data = *skill.Data();
-    if (!self.Reaches(target, data.AtkRange)) return std::nullopt;
-    auto struck = data.AreaRange > 0 ? field->FindTargets(target.Side(), self, data) : Battlefield::Targets{&target};
+    if (!self.Reaches(target, data.AtkRange)) return nullptr;
+    if (data.AreaRange > 0) {
+        field->FindTargets(target.Side(), self, data, struck);
+    } else {
+        struck.assign(1, &target);
+    }
     for (IBattleObject* object : struck) object->TakeDamage(self.AsAttacker(), skill.Data(), atk);
-    return struck;
+    return &struck;
 }
 
 }  // namespace Vorn

@@ -50,8 +50,9 @@ public:
 
     // Fires the skill's projectile from around the origin.
     void Shoot(const UnitSkill& skill, IBattleObject& target, Vec3 origin, int atk);
-    // Hits the target, or all in the skill's area. Answers who was hit, or nothing when the target is out of reach.
-    std::optional<Battlefield::Targets> Strike(const UnitSkill& skill, IBattleObject& target, int atk);
+    // Hits the target, or all in the skill's area. Answers who was hit, till the next strike, or null when the target
+    // is out of reach.
+    const Battlefield::Targets* Strike(const UnitSkill& skill, IBattleObject& target, int atk);
 
 private:
     void SortByPriority();
@@ -59,6 +60,7 @@ private:
     IBattleObject& self;
     Handle<Battlefield> field;
     std::vector<UnitSkill> skills;
+    Battlefield::Targets struck;  // Keeps its room from one blow to the next.
 };
 
 // The skill's share of an attack.

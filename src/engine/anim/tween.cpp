@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/block_pool.h"
 #include "engine/scene/world.h"
 
 namespace Vorn {
@@ -82,6 +83,8 @@ using State = Detail::TweenState;
 
 class TweenSystem : public System {
 public:
+    // A fight starts a tween for nearly every number it shows; their states come back to be used again.
+    std::shared_ptr<BlockPool> stateBlocks = std::make_shared<BlockPool>();
     std::vector<std::shared_ptr<State>> tweens;
 
 private:
@@ -98,8 +101,10 @@ private:
 }  // namespace
 
 Tween::Tween(Owner owner, float duration, std::function<void(float)> apply, Action begin) {
-    state = World::Get<TweenSystem>().tweens.emplace_back(
-        std::make_shared<State>(State{std::move(owner), std::max(0.0f, duration), std::move(apply), std::move(begin)}));
+    auto& system = World::Get<TweenSystem>();
+    state = system.tweens.emplace_back(std::allocate_shared<State>(
+        PoolAllocator<State>{system.stateBlocks},
+        State{std::move(owner), std::max(0.0f, duration), std::move(apply), std::move(begin)}));
 }
 
 Tween Tween::SetEase(Ease ease) const {

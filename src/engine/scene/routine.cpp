@@ -95,8 +95,7 @@ Task Delay(Owner owner, float seconds, Action action) {
 
 Task Scheduler::Start(Owner owner, Routine routine) {
     if (!owner.IsAlive()) return {};
-    const auto job = jobs.emplace_back(std::make_shared<Job>());
-    job->owner = std::move(owner);
+    const auto job = NewJob(std::move(owner));
     routine.coroutine.promise().job = job.get();
     job->root = job->innermost = std::exchange(routine.coroutine, nullptr);
     Resume(*job);
@@ -104,11 +103,16 @@ Task Scheduler::Start(Owner owner, Routine routine) {
 }
 
 Task Scheduler::Delay(Owner owner, float seconds, Action action) {
-    const auto job = jobs.emplace_back(std::make_shared<Job>());
-    job->owner = std::move(owner);
+    const auto job = NewJob(std::move(owner));
     job->call = std::move(action);
     job->WaitFor(Seconds{seconds});
     return Task{job};
+}
+
+std::shared_ptr<Job> Scheduler::NewJob(Owner owner) {
+    const auto& job = jobs.emplace_back(std::allocate_shared<Job>(PoolAllocator<Job>{jobBlocks}));
+    job->owner = std::move(owner);
+    return job;
 }
 
 void Scheduler::ResumeAll(bool atEndOfFrame) {

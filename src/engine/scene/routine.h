@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/block_pool.h"
 #include "engine/scene/event.h"
 
 namespace Vorn {
@@ -129,7 +130,10 @@ public:
 
 private:
     void ResumeAll(bool atEndOfFrame);
+    std::shared_ptr<Detail::Job> NewJob(Owner owner);
 
+    // A fight delays a call for nearly every blow; their jobs come back to be used again.
+    std::shared_ptr<BlockPool> jobBlocks = std::make_shared<BlockPool>();
     std::vector<std::shared_ptr<Detail::Job>> jobs;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -57,6 +58,9 @@ bool IsHangul(char32_t c) {
     return c >= U'가' && c <= U'힣';
 }
 
+// The longest that a 64-bit integer prints.
+constexpr size_t NUMBER_GLYPHS = 20;
+
 bool IsBlank(char32_t c) {
     return c == U' ' || c == U'\n';
 }
@@ -80,6 +84,8 @@ void TextLayout::Parse(std::string_view text) {
     auto& fonts = World::Get<Fonts>();
     std::vector<Color> colors;
     glyphs.clear();
+    // Room for any number from the first text on, so that a label whose count changes keeps the block it has.
+    glyphs.reserve(std::max(glyphs.capacity(), NUMBER_GLYPHS));
     while (!text.empty()) {
         const bool tag = !style.literal && text.front() == '<';
         if (tag && TakeColorTag(text, colors)) continue;
