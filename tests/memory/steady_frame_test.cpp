@@ -29,7 +29,7 @@ TEST(SteadyFrameTest, AMarchingCrowdAllocatesNothing) {
     EXPECT_EQ(allocations, 0);
 }
 
-TEST(SteadyFrameTest, AFightInWhichNobodyFallsAllocatesNothing) {
+TEST(SteadyFrameTest, AFightInWhichNobodyFallsAllocatesOnlyForWhatItDrawsFirst) {
     constexpr int UNITS = 60;
     constexpr int HP = 1'000'000;
     StagedMatch match{{.screenSize = {270, 480}}};
