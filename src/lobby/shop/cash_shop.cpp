@@ -21,7 +21,8 @@ void CashWidget::Refresh() {
     if (!product) return;
 
     const bool bonus = SessionMgr::Instance()->GetCashBuyInfo(cashData->Id)->IsBuyable;
-    const std::string amount = Helpers::AmountStr(cashData->Cash);
+    // The first purchase gives its own amount once more.
+    const std::string amount = Helpers::AmountOf(ResourceType::Cash, cashData->Cash);
     productName->SetText(CleanTitle(product->localizedTitle));
     productPrice->SetText(product->localizedPrice);
     productAmount->SetText(bonus ? amount + " + " + amount : amount);
