@@ -38,6 +38,8 @@ Popup* Popup::Open(std::string_view templateName, std::string_view title, std::s
 }
 
 void Popup::CoverThoseBeneath() {
+    // A passing note leaves the window that it speaks about in sight.
+    if (!modal) return;
     for (Screen* screen : World::Get<Screens>().Displayed()) {
         auto* other = dynamic_cast<Popup*>(screen);
         if (!other || other == this || !other->modal) continue;
