@@ -66,10 +66,6 @@ std::string AmountStr(const Ref<Resource>& resource, bool sign) {
     return sign ? AmountStr(resource->Amount, true) : SpriteChar(resource) + std::to_string(resource->Amount);
 }
 
-std::string AmountOf(ResourceType type, int amount) {
-    return std::to_string(amount) + SpriteChar(type);
-}
-
 std::string SpriteChar(ResourceType type) {
     return SpriteChar(type == ResourceType::Unit ? UNIT_CARD_SPRITE : static_cast<int>(type));
 }

@@ -14,8 +14,6 @@ bool IsPriceType(ResourceType type);
 std::string PriceToSell(const Ref<Resource>& resource, bool sellable, bool plus = true);
 std::string PriceToGet(const Ref<Resource>& resource);
 std::string AmountStr(const Ref<Resource>& resource, bool sign = false);
-// The amount followed by the icon of its kind, as prices are shown: what an offer gives.
-std::string AmountOf(ResourceType type, int amount);
 
 std::string SpriteChar(ResourceType type);
 std::string SpriteChar(const Ref<Resource>& resource);

@@ -21,8 +21,7 @@ void CashWidget::Refresh() {
     if (!product) return;
 
     const bool bonus = SessionMgr::Instance()->GetCashBuyInfo(cashData->Id)->IsBuyable;
-    // The first purchase gives its own amount once more.
-    const std::string amount = Helpers::AmountOf(ResourceType::Cash, cashData->Cash);
+    const std::string amount = Helpers::AmountStr(cashData->Cash);
     productName->SetText(CleanTitle(product->localizedTitle));
     productPrice->SetText(product->localizedPrice);
     productAmount->SetText(bonus ? amount + " + " + amount : amount);

@@ -13,7 +13,7 @@ namespace Vorn {
 void MoneyWidget::SetMoneyData(const Ref<MoneyData>& data, bool showPrice) {
     if (std::exchange(moneyData, data) == data) return;
     productName->SetText(Helpers::GetStr(data->Name));
-    productAmountTmt->SetText(Helpers::AmountOf(data->ItemType, data->ItemAmount));
+    productAmountTmt->SetText(Helpers::AmountStr(data->ItemAmount));
     productIcon->SetSprite(Global::RES_UI_ICON + data->Icon);
     productPrice->SetText(Helpers::PriceToBuy(data->Price, true, false));
     productPrice->GetObject().Parent()->SetActive(showPrice);
