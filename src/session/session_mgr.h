@@ -74,6 +74,7 @@ public:
     const auto& Presets() const { return sessionData.presets; }
     Vorn::UserSession& UserSession() { return deck.userSession; }
     void ChangeUnit(int idx, int64_t seq) { deck.ChangeUnit(idx, seq); }
+    void SwapUnit(int idx, int64_t seq) { deck.SwapUnit(idx, seq); }
     void ChangeTower(int64_t seq) { deck.ChangeTower(seq); }
     void ChangePreset(int idx) { deck.ChangePreset(idx); }
     // Calls back, at once if there is nothing to send, when both sides agree: `UpdateUserDeck({this, &X::Start})`.

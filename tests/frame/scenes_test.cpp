@@ -121,6 +121,30 @@ TEST_F(FrameTest, BackAnswersPopupsAndThenOpensAndClosesTheQuitDialog) {
     EXPECT_TRUE(World::Get<Device>().IsQuitRequested());
 }
 
+// The window of a popup shows only while no other popup stands in front of it.
+TEST_F(FrameTest, APopupHidesTheWindowsOfThoseBeneathUntilItGoes) {
+    GoTo("Hall");
+    const auto shown = [](Popup* popup) {
+        const auto* group = popup->body->Get<CanvasGroup>();
+        return !group || group->alpha > 0;
+    };
+    Popup* first = GuiMgr::ShowOkPopup("First");
+    Popup* second = GuiMgr::ShowOkPopup("Second");
+    const Handle<Popup> third = OkCancelPopup::Open("", "Third", "", "", nullptr, nullptr);
+    world.Run(1);
+    EXPECT_FALSE(shown(first) || shown(second));
+    EXPECT_TRUE(shown(third));
+
+    Press(Key::Escape);
+    world.Run(1);
+    EXPECT_FALSE(third);
+    EXPECT_FALSE(shown(first));
+    EXPECT_TRUE(shown(second));
+    Press(Key::Escape);
+    world.Run(1);
+    EXPECT_TRUE(shown(first));
+}
+
 TEST_F(FrameTest, ADisplayRecordWithoutItsWindowIsHandledAtOnce) {
     GoTo("Hall");
     using enum DisplayInfo::DisplayType;

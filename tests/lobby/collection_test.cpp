@@ -4,7 +4,9 @@
 #include "lobby/hub/lobby.h"
 #include "lobby/hub/nav_widget.h"
 #include "lobby/profile/user_dialog.h"
+#include "lobby/units/unit_deck.h"
 #include "lobby/units/unit_list.h"
+#include "session/session_file.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
 
@@ -42,6 +44,14 @@ struct CollectionTest : testing::Test {
         Names names;
         for (const auto& unit : SessionMgr::Instance()->PlayerDeck->UnitInfos)
             names.push_back(DataMgr::Instance()->GetUnitData(unit->UnitId)->Name);
+        return names;
+    }
+
+    // The names on the deck's five cards, as the player sees them.
+    static Names ShownDeck() {
+        Names names;
+        for (const UnitInfoWidget* card : Lobby::Instance()->UnitDeck->unitInfoWidgets)
+            names.push_back(card->UnitInfo() ? DataMgr::Instance()->GetUnitData(card->UnitInfo()->UnitId)->Name : "");
         return names;
     }
 
@@ -92,6 +102,37 @@ TEST_F(CollectionTest, DeckAndPresetsReachTheBattleAndOutlastARestart) {
             tap StartButton
             wait scene Arena)");
     EXPECT_EQ(ServerDeck(), third);
+}
+
+// A preset saved on this device may name a unit that the account no longer has: the file outlived the unit.
+TEST_F(CollectionTest, AStalePresetFromAnEarlierRunShowsTheDeckAsItIsAndADropDoublesNoUnit) {
+    Enter("rich");
+    const Names first = ServerDeck();
+    SessionData stale = SessionFile::Load();
+    ASSERT_TRUE(stale.presets[1]);
+    stale.presets[1]->unitDeckSeqs[2] = 999'999;
+    stale.presetChanged = true;
+    SessionFile::Save(stale);
+    Play("restart\nlogin\nwait gone DisplayWindow\ntap Tabs/UnitMenu\ntap Preset1\nrun 1");
+    EXPECT_EQ(ShownDeck(), first);
+
+    Play("carry Slot0/UnitDataWidget Slot2/UnitDataWidget\nwait gone UnitUsePanel\nrun 1");
+    const Names swapped{first[2], first[1], first[0], first[3], first[4]};
+    EXPECT_EQ(ShownDeck(), swapped);
+    EXPECT_EQ(ServerDeck(), swapped) << "the server took the change";
+    Play("expect gone UI/OkPopup");
+}
+
+TEST_F(CollectionTest, ADeckUnitDroppedOnAnEmptySlotIsShownOnceUntilTheServerRefuses) {
+    Enter("rich");
+    const Names first = ServerDeck();
+    UserDeckInfo holed = *SessionMgr::Instance()->PlayerDeck;
+    holed.UnitInfos.at(2) = nullptr;
+    SessionMgr::Instance()->UpdateSession(Update{.UserDeckInfo = holed});
+    Play("tap Tabs/UnitMenu\nrun 1\ncarry Slot0/UnitDataWidget Slot2/UnitDataWidget\nwait screen UI/OkPopup");
+    EXPECT_EQ(ShownDeck(), (Names{"", first[1], first[0], first[3], first[4]}));
+    Play("tap okButton\nwait gone UI/OkPopup\nrun 1");
+    EXPECT_EQ(ShownDeck(), (Names{first[0], first[1], "", first[3], first[4]})) << "the server's deck, as it was sent";
 }
 
 TEST_F(CollectionTest, TheWalkthroughLeadsFromANewCardToTheBattleButton) {

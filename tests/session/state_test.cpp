@@ -128,6 +128,22 @@ TEST_F(StateTest, SendsAnEditedDeckWithItsPresetsAndCallsEveryoneBack) {
     EXPECT_FALSE(SessionFile::Load().presetChanged);
 }
 
+TEST_F(StateTest, AUnitDroppedOnASlotWithoutOneTradesPlacesAndIsNeverInTwo) {
+    UserDeckInfo holed = *Session().PlayerDeck;
+    holed.UnitInfos.at(2) = nullptr;
+    Session().UpdateSession(Update{.UserDeckInfo = holed});
+    ASSERT_THAT(Session().UserDeck().unitDeckSeqs, ElementsAre(1, 2, 0, 4, 5));
+
+    Session().SwapUnit(2, 1);
+    EXPECT_THAT(Session().UserDeck().unitDeckSeqs, ElementsAre(0, 2, 1, 4, 5));
+    Session().SwapUnit(3, 1);
+    EXPECT_THAT(Session().UserDeck().unitDeckSeqs, ElementsAre(0, 2, 4, 1, 5));
+    EXPECT_EQ(SessionFile::Load().presets.at(0)->unitDeckSeqs, Session().UserDeck().unitDeckSeqs);
+    Session().SwapUnit(9, 1);
+    Session().SwapUnit(0, 6);
+    EXPECT_THAT(Session().UserDeck().unitDeckSeqs, ElementsAre(6, 2, 4, 1, 5)) << "a unit from the list takes the slot";
+}
+
 TEST_F(StateTest, GoesBackToTheServersDeckWhenAChangeFails) {
     for (const auto& script : {Fail(), Refuse(Code::InvalidData)}) {
         server.On<DeckChangeReq>(script);

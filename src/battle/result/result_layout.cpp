@@ -98,7 +98,8 @@ BattleScoreWidget& BuildScore(Layout column) {
 }
 
 BattleRewardWidget& BuildRewards(Layout column) {
-    const auto panel = column.Panel("Rewards", Surface::Inset).AsColumn(4).Padding(14);
+    // The same margins as the deck's panel below, so that the chest warning keeps clear of the edge.
+    const auto panel = column.Panel("Rewards", Surface::Inset).AsColumn(4).Padding(Edges::Axes(16, 18));
     auto& widget = panel.Add<BattleRewardWidget>();
     panel.Text(Term{"LBL_ResultRewards"}, Theme::Outlined(28, Theme::GOLD));
     widget.row = panel.Row("Slots").Height(RewardWidget::SIZE.y);

@@ -32,8 +32,28 @@ Popup* Popup::Open(std::string_view templateName, std::string_view title, std::s
         if (!popup->outlivesScene) popup->GetObject().Destroy();
     });
     if (lifetime > 0) Delay(popup, lifetime, [popup] { popup->Hide(); });
+    popup->CoverThoseBeneath();
     popup->Show();
     return popup;
+}
+
+void Popup::CoverThoseBeneath() {
+    // A passing note leaves the window that it speaks about in sight.
+    if (!modal) return;
+    for (Screen* screen : World::Get<Screens>().Displayed()) {
+        auto* other = dynamic_cast<Popup*>(screen);
+        if (!other || other == this || !other->modal) continue;
+        if (other->coveringPopups++ == 0) other->body->GetOrAdd<CanvasGroup>().alpha = 0;
+        beneath.emplace_back(other);
+    }
+    hideStarted.Add(this, &Popup::UncoverThoseBeneath);
+}
+
+// Once only, whether this one goes by hiding or with its scene.
+void Popup::UncoverThoseBeneath() {
+    for (Popup* other : std::exchange(beneath, {})) {
+        if (other && --other->coveringPopups == 0) other->body->GetOrAdd<CanvasGroup>().alpha = 1;
+    }
 }
 
 bool Popup::IsAnyOpen() {

@@ -26,7 +26,15 @@ public:
     const std::string& TemplateName() const { return templateName; }
 
 private:
+    // A popup over another one takes its place: the one beneath keeps only its backdrop until this one goes, so that
+    // its title and edges do not show around the smaller window in front.
+    void CoverThoseBeneath();
+    void UncoverThoseBeneath();
+    void OnDestroyed() override { UncoverThoseBeneath(); }
+
     std::string templateName;
+    std::vector<Handle<Popup>> beneath;
+    int coveringPopups = 0;
 };
 
 }  // namespace Vorn

@@ -19,7 +19,8 @@ void RecyclingList::Reload(float normalizedPosition) {
         spans.push_back({cursor, cursor + std::max(0.0f, source->GetCellViewSize(i))});
         cursor = spans.back().end;
     }
-    scrollView->content->SetSizeDelta(horizontal ? Vec2{cursor + padding.right, 0} : Vec2{0, cursor + padding.bottom});
+    contentLength = cursor + (horizontal ? padding.right : padding.bottom);
+    scrollView->content->SetSizeDelta(horizontal ? Vec2{contentLength, 0} : Vec2{0, contentLength});
     if (normalizedPosition != scrollView->NormalizedPosition() || !scrollView->IsMoving())
         scrollView->SetNormalizedPosition(normalizedPosition);
 
@@ -58,6 +59,14 @@ void RecyclingList::ShowVisibleCells() {
     // The source may have lost items since the last reload.
     last = std::min<ptrdiff_t>(last, sourceOwner.IsAlive() ? source->GetNumberOfCells() : 0);
 
+    // The view's length is known only once it is laid out, and changes with the window.
+    if (Lead() != placedLead) {
+        placedLead = Lead();
+        for (const Cell& cell : cells) {
+            if (cell.inUse && cell.view->dataIndex < CellCount())
+                Place(cell.view->GetObject(), spans[cell.view->dataIndex]);
+        }
+    }
     for (Cell& cell : cells) cell.inUse &= cell.view->dataIndex >= first && cell.view->dataIndex < last;
     for (auto index = static_cast<int>(first); index < last && index < CellCount(); ++index) {
         if (!ActiveCell(index)) Show(index);
@@ -66,15 +75,23 @@ void RecyclingList::ShowVisibleCells() {
 }
 
 void RecyclingList::Show(int dataIndex) {
-    const Span span = spans[dataIndex];
     askedIndex = dataIndex;
-    Object& cell = source->GetCellView(*this, dataIndex).GetObject();
+    Place(source->GetCellView(*this, dataIndex).GetObject(), spans[dataIndex]);
+}
+
+float RecyclingList::Lead() const {
+    return centresShortContent ? std::max(0.0f, (scrollView->ViewLength() - contentLength) / 2) : 0;
+}
+
+void RecyclingList::Place(Object& cell, Span span) const {
+    const float start = span.start + placedLead;
+    const float end = span.end + placedLead;
     if (scrollView->IsHorizontal()) {
         cell.SetAnchors({{0, 0}, {0, 1}});
-        cell.SetOffsets({span.start, padding.bottom}, {span.end, -padding.top});
+        cell.SetOffsets({start, padding.bottom}, {end, -padding.top});
     } else {
         cell.SetAnchors({{0, 1}, {1, 1}});
-        cell.SetOffsets({padding.left, -span.end}, {-padding.right, -span.start});
+        cell.SetOffsets({padding.left, -end}, {-padding.right, -start});
     }
 }
 

@@ -39,6 +39,8 @@ public:
     Handle<ScrollView> scrollView;
     Edges padding;
     float spacing = 0;
+    // Cells that fill less than the view sit in its middle rather than at its leading edge.
+    bool centresShortContent = false;
 
     // Sets the source and reloads from the start.
     template <class Source>
@@ -86,7 +88,13 @@ private:
 
     Owner sourceOwner;
     IListSource* source = nullptr;
+    // Where the cells start within the content, and how long they are with the padding.
+    float Lead() const;
+    void Place(Object& cell, Span span) const;
+
     std::vector<Span> spans;
+    float contentLength = 0;
+    float placedLead = 0;
     std::vector<Cell> cells;
     int askedIndex = 0;
 };

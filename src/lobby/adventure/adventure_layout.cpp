@@ -70,6 +70,8 @@ void BuildStagePanel(Layout page, StageWindow& window) {
     const auto back = header.IconButton("BackButton", "ico_back", 76).At(Anchor::LEFT);
     back->onClick.Add(&window, [&window] { window.ShowGroups(false); });
     list.scroller = column.Panel("StageList", Surface::Inset).Flex().List("scroller").Fill(Edges::All(12));
+    // An adventure that has just begun has a single stage, which would otherwise hang at the top of an empty well.
+    list.scroller->centresShortContent = true;
     list.stageCellViewTemplate = {"StageCellView", BuildStageCell};
     window.stagePanel = panel;
 }

@@ -86,6 +86,7 @@ void BuildChallengeWindow(Layout ui) {
     const auto well = window.Panel("ChallengeList", Surface::Inset).Height(220);
     auto& list = well.Add<ChallengeList>();
     list.scroller = well.List("scroller").Fill(Edges::All(10));
+    list.scroller->centresShortContent = true;
     list.challengeCellViewTemplate = {"ChallengeCellView", BuildChallengeCell};
 }
 

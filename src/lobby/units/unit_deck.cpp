@@ -29,9 +29,9 @@ void UnitDeck::ChangeUnit(int idx, const Ref<UnitInfo>& target) {
 
 void UnitDeck::SwapUnit(int idx, const Ref<UnitInfo>& target) {
     auto* session = SessionMgr::Instance();
-    const UserDeck& deck = session->UserDeck();
-    session->ChangeUnit(deck.GetUnitIdx(target->Seq), deck.GetUnitSeq(idx));
-    ChangeUnit(idx, target);
+    session->SwapUnit(idx, target->Seq);
+    Refresh();
+    session->UpdateUserDeck();
 }
 
 bool UnitDeck::HasUnit(const Ref<UnitInfo>& info) const {

@@ -13,7 +13,8 @@
 namespace Vorn {
 namespace {
 
-constexpr float PAGE_WIDTH = 704;
+// The page leaves this much of the canvas on either side, and so takes what a wider screen gives.
+constexpr float PAGE_MARGIN = 8;
 constexpr float DECK_HEIGHT = 312;
 constexpr float HEADER_HEIGHT = 68;
 
@@ -30,7 +31,7 @@ void BuildPresets(Layout header) {
 
 void BuildDeck(Layout menu) {
     constexpr Vec2 CARD{128, 200};
-    constexpr float PITCH = 135;
+    constexpr float SLOTS_MARGIN = 18;
     const auto panel = menu.Panel("UnitDeck").AlongTop(DECK_HEIGHT);
     auto& deck = panel.Add<UnitDeck>();
     const Layout header = panel.Row("Header", 8).AlongTop(HEADER_HEIGHT, {20, 0, 18, 12});
@@ -38,10 +39,13 @@ void BuildDeck(Layout menu) {
     header.Text(Term{"LBL_Deck"}, Theme::HEADING).Align(Anchor::LEFT).Flex();
     BuildPresets(header);
 
-    // Not in a row: a magnified card changes places with its siblings to be drawn over them.
-    for (int slot = 0; slot < UserDeck::USER_DECK_UNIT_MAX; ++slot) {
-        const auto card = UnitInfoWidget::Build(panel, fmt::format("Slot{}", slot)).Size(CARD.x, CARD.y);
-        card.Pin(Anchor::BOTTOM, {PITCH * static_cast<float>(slot - 2), CARD.y / 2 + 20});
+    // Not in a row: a magnified card changes places with its siblings to be drawn over them. Each card keeps the
+    // middle of its fifth of the width, so that a wide screen spreads them as it widens the panel.
+    const Layout slots = panel.Box("Slots").Fill(Edges::Axes(SLOTS_MARGIN, 0));
+    constexpr int SLOTS = UserDeck::USER_DECK_UNIT_MAX;
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        const auto card = UnitInfoWidget::Build(slots, fmt::format("Slot{}", slot)).Size(CARD.x, CARD.y);
+        card.Pin({(static_cast<float>(slot) + 0.5f) / SLOTS, 0}, {0, CARD.y / 2 + 20});
         card->EnableDeckSlot();
         card->EnableInfoSlot();
         deck.unitInfoWidgets.push_back(card);
@@ -49,9 +53,11 @@ void BuildDeck(Layout menu) {
 }
 
 void BuildUnitRow(Layout row) {
-    row.AsRow(18).Align(Anchor::LEFT).Padding(Edges::Axes(25, 0));
+    // The gaps take what the width leaves: they are 18 on the narrowest screen, and wider ones spread the cards.
+    row.AsRow(0).Align(Anchor::LEFT).Padding(Edges::Axes(25, 0));
     auto& cell = row.Add<UnitCellView>();
     for (int i = 0; i < UnitCellView::UNIT_PER_CELL; ++i) {
+        if (i > 0) row.Spacer();
         const auto card = UnitInfoWidget::Build(row, fmt::format("Card{}", i));
         card->EnableInfoSlot();
         cell.unitWidgetList.push_back(card);
@@ -141,7 +147,7 @@ void BuildDevButtons(Layout window, UnitDetailWidget& detail) {
 }  // namespace
 
 void BuildUnitMenu(Layout page) {
-    const Layout menu = page.Box("UnitMenuForm").Fill({0, 22, 0, 12}).Width(PAGE_WIDTH);
+    const Layout menu = page.Box("UnitMenuForm").Fill({PAGE_MARGIN, 22, PAGE_MARGIN, 12});
     BuildDeck(menu);
     const Layout below = menu.Box("Below").Fill({0, 0, 0, DECK_HEIGHT + 10});
     BuildListPanel(below);

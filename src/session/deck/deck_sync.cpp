@@ -1,5 +1,6 @@
 #include "session/deck/deck_sync.h"
 
+#include "session/lobby_topics.h"
 #include "session/state/player_state.h"
 
 namespace Vorn {
@@ -52,7 +53,10 @@ void DeckSync::RecvDeckChangeRes(const Reply<DeckChangeRes>& res) {
 
 void DeckSync::OnDeckChangeFailed() {
     Log::Info("Deck change failed.");
+    const UserDeck refused = local.deck;
     SyncUserDeck();
+    // No merge follows a refusal, so the deck panel would go on showing the change that was refused.
+    if (local.deck != refused && LobbyTopics::IsLobbyActive()) LobbyTopics::Fire(LobbyTopic::Unit);
 }
 
 void DeckSync::SyncUserDeck() {
@@ -71,6 +75,16 @@ void DeckSync::SyncUserDeck() {
 
 void DeckSync::ChangeUnit(int idx, int64_t seq) {
     local.deck.ChangeUnitSeq(idx, seq, owned);
+    local.presets[local.presetIndex] = local.deck;
+    SaveEdit();
+}
+
+// A slot may hold a unit that is gone, or none, if a preset or the server's deck named one. Setting the dropped unit's
+// old slot to such a unit would be refused, and leave the unit in two slots until then: the slots trade as they are.
+void DeckSync::SwapUnit(int idx, int64_t seq) {
+    const int other = local.deck.GetUnitIdx(seq);
+    if (other < 0) return ChangeUnit(idx, seq);
+    local.deck.SwapSlots(idx, other);
     local.presets[local.presetIndex] = local.deck;
     SaveEdit();
 }

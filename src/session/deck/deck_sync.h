@@ -20,6 +20,8 @@ public:
     void SyncUserDeck();
 
     void ChangeUnit(int idx, int64_t seq);
+    // For a unit that is in the deck already: it trades places with whatever slot `idx` holds.
+    void SwapUnit(int idx, int64_t seq);
     void ChangeTower(int64_t seq);
     void ChangePreset(int idx);
 

@@ -39,6 +39,12 @@ void UserDeck::ChangeUnitSeq(int idx, int64_t seq, const PlayerState& owned) {
     unitDeckIds[idx] = unit->UnitId;
 }
 
+void UserDeck::SwapSlots(int idx, int other) {
+    if (!IsSlot(idx) || !IsSlot(other)) return;
+    std::swap(unitDeckSeqs[idx], unitDeckSeqs[other]);
+    std::swap(unitDeckIds[idx], unitDeckIds[other]);
+}
+
 bool UserDeck::IsValid(const PlayerState& owned) const {
     for (int slot = 0; slot < USER_DECK_UNIT_MAX; ++slot) {
         if (owned.GetUnitInfo(unitDeckSeqs[slot])->UnitId != unitDeckIds[slot]) return false;

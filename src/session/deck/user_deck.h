@@ -22,6 +22,8 @@ struct UserDeck {
     UserDeckPreset ToPreset() const;
     // An unknown slot or unit changes nothing.
     void ChangeUnitSeq(int idx, int64_t seq, const PlayerState& owned);
+    // The two slots trade what they hold, owned or not; an unknown slot changes nothing.
+    void SwapSlots(int idx, int other);
 
     bool IsValid(const PlayerState& owned) const;
     static bool IsValid(const UserDeckPreset& preset, const PlayerState& owned);

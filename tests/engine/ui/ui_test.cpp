@@ -123,6 +123,23 @@ TEST_F(UiTest, AListHoldsOnlyTheCellsInViewToItsVeryEnds) {
     EXPECT_THAT(shown(), ElementsAre(0, 1));
 }
 
+TEST_F(UiTest, AShortListSitsInTheMiddleOfItsView) {
+    auto& list = RecyclingList::AddTo(Place(canvas, {0, 0, 300, 450}));
+    auto& numbers = canvas.Add<Numbers>();
+    numbers.count = 1;
+    list.centresShortContent = true;
+    list.padding = Edges::All(10);
+    list.SetSource(&numbers);
+    world.Run(2);
+    EXPECT_EQ(list.ActiveCell(0)->GetObject().WorldRect(), (Rect{10, 175, 280, 100}));
+
+    numbers.count = 5;
+    list.Reload();
+    world.Run(2);
+    EXPECT_EQ(list.ActiveCell(0)->GetObject().WorldRect(), (Rect{10, 340, 280, 100}))
+        << "a full view starts at its top";
+}
+
 TEST_F(UiTest, AFieldTakesComposedTextUpToItsLimit) {
     Object& object = Place(canvas, {0, 0, 300, 80});
     const Handle<Label> label = object.AddChild("text").Add<Label>();
