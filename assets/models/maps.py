@@ -16,6 +16,7 @@ FIELD_X, FIELD_Z = 10, 4.5
 TOWER_X = 8
 GROUND_X, GROUND_BACK, GROUND_FRONT = 24, -7.5, 16
 SKY_Z = -14
+SCENERY_DETAIL = 0.6
 # The corners of the space that the battle's camera moves in.
 CAMERA_REACH = [(x, y, z) for x in (-6, 6) for y in (10, 31) for z in (12, 26)]
 
@@ -186,5 +187,7 @@ def diorama(theme):
     return Model((turf + crag).scale(1, 1, 0.85) + _tiles(theme, 7, 3, (0.8, 0.8), chance) + pond + keeps + plants)
 
 
-FIELDS = {name: battlefield(theme) for name, theme in THEMES.items()}
+# The battle's scenery stands far off and small, behind a hundred units that the renderer pays for too.
+with detail(SCENERY_DETAIL):
+    FIELDS = {name: battlefield(theme) for name, theme in THEMES.items()}
 DIORAMAS = {f"arena_{name}": diorama(theme) for name, theme in THEMES.items()}
