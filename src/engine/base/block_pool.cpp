@@ -3,21 +3,52 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Vorn {
+namespace {
+
+// A block that waits in the pool is out of bounds to the address sanitiser, so that a record used after it was given
+// back is still caught.
+void Seal(void* block, size_t size) {
+#ifdef __SANITIZE_ADDRESS__
+    ASAN_POISON_MEMORY_REGION(block, size);
+#else
+    (void)block, (void)size;
+#endif
+}
+
+void Unseal(void* block, size_t size) {
+#ifdef __SANITIZE_ADDRESS__
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+#else
+    (void)block, (void)size;
+#endif
+}
+
+}  // namespace
 
 BlockPool::~BlockPool() {
-    while (free) ::operator delete(std::exchange(free, free->next));
+    while (free) {
+        Unseal(free, blockSize);
+        ::operator delete(std::exchange(free, free->next));
+    }
 }
 
 void* BlockPool::Take(size_t size) {
     if (blockSize == 0) blockSize = SizeOf(size);
     if (SizeOf(size) != blockSize) return ::operator new(size);
-    return free ? std::exchange(free, free->next) : ::operator new(blockSize);
+    if (!free) return ::operator new(blockSize);
+    Unseal(free, blockSize);
+    return std::exchange(free, free->next);
 }
 
 void BlockPool::Give(void* block, size_t size) noexcept {
     if (SizeOf(size) != blockSize) return ::operator delete(block);
     free = new (block) Free{free};
+    Seal(block, blockSize);
 }
 
 // A free block holds the link to the next.

@@ -41,5 +41,16 @@ TEST(BlockPoolTest, ABlockOfAnotherSizeGoesToTheHeapAndBack) {
     pool.Give(small, sizeof(Record));
 }
 
+TEST(BlockPoolTest, ARecordUsedAfterItCameBackIsCaughtByTheAddressSanitiser) {
+#ifdef __SANITIZE_ADDRESS__
+    BlockPool pool;
+    auto* record = static_cast<Record*>(pool.Take(sizeof(Record)));
+    pool.Give(record, sizeof(Record));
+    EXPECT_DEATH(static_cast<volatile Record*>(record)->value = 3, "use-after-poison");
+#else
+    GTEST_SKIP() << "Only the address sanitiser watches the pool";
+#endif
+}
+
 }  // namespace
 }  // namespace Vorn
