@@ -12,19 +12,11 @@ namespace {
 
 // A block that waits in the pool is out of bounds to the address sanitiser, so that a record used after it was given
 // back is still caught.
-void Seal(void* block, size_t size) {
+void Seal(void* block, size_t size, bool sealed) {
 #ifdef __SANITIZE_ADDRESS__
-    ASAN_POISON_MEMORY_REGION(block, size);
+    sealed ? ASAN_POISON_MEMORY_REGION(block, size) : ASAN_UNPOISON_MEMORY_REGION(block, size);
 #else
-    (void)block, (void)size;
-#endif
-}
-
-void Unseal(void* block, size_t size) {
-#ifdef __SANITIZE_ADDRESS__
-    ASAN_UNPOISON_MEMORY_REGION(block, size);
-#else
-    (void)block, (void)size;
+    (void)block, (void)size, (void)sealed;
 #endif
 }
 
@@ -32,7 +24,7 @@ void Unseal(void* block, size_t size) {
 
 BlockPool::~BlockPool() {
     while (free) {
-        Unseal(free, blockSize);
+        Seal(free, blockSize, false);
         ::operator delete(std::exchange(free, free->next));
     }
 }
@@ -41,14 +33,14 @@ void* BlockPool::Take(size_t size) {
     if (blockSize == 0) blockSize = SizeOf(size);
     if (SizeOf(size) != blockSize) return ::operator new(size);
     if (!free) return ::operator new(blockSize);
-    Unseal(free, blockSize);
+    Seal(free, blockSize, false);
     return std::exchange(free, free->next);
 }
 
 void BlockPool::Give(void* block, size_t size) noexcept {
     if (SizeOf(size) != blockSize) return ::operator delete(block);
     free = new (block) Free{free};
-    Seal(block, blockSize);
+    Seal(block, blockSize, true);
 }
 
 // A free block holds the link to the next.
