@@ -85,16 +85,15 @@ private:
     void ShowVisibleCells();
     void Show(int dataIndex);
     CellView& TakeCell(const Template& recipe);
-
-    Owner sourceOwner;
-    IListSource* source = nullptr;
-    // Where the cells start within the content, and how long they are with the padding.
+    // Where the cells start within the content: past the space that centres a short list.
     float Lead() const;
     void Place(Object& cell, Span span) const;
 
+    Owner sourceOwner;
+    IListSource* source = nullptr;
     std::vector<Span> spans;
-    float contentLength = 0;
-    float placedLead = 0;
+    float contentLength = 0;  // Of the cells and the padding.
+    float placedLead = 0;     // The lead that the shown cells were placed with.
     std::vector<Cell> cells;
     int askedIndex = 0;
 };
