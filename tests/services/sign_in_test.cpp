@@ -50,7 +50,6 @@ TEST_P(SwitchTest, AUsedIdentityLeadsToItsAccountWhateverElseIsSignedIn) {
         if (other != GetParam()) SignIn(other, "Tester B");
     }
     Bind(GetParam());
-    EXPECT_FALSE(Session().IsAccountBinded());
     Press("okButton");
     Settle();
     ReachLobby();
@@ -87,13 +86,33 @@ TEST_F(SignInTest, EveryGameServiceAttemptEndsOnce) {
     GameServiceMgr::Instance()->Disconnect();
     EXPECT_FALSE(Session().IsAccountBinded() || GameServiceMgr::Instance()->IsConnected());
 
-    // The server refuses to bind an empty id.
+    // The server refuses to bind an empty id, and that ends nothing: the subscriber waits for the next attempt.
     Session().AccountInfo->GoogleId = "game-1";
     GameServiceMgr::Instance()->Connect(true, Counted());
     GameService::Get().onSignedIn.Fire("", "");
     Settle();
-    EXPECT_EQ(ends, 4);
     EXPECT_EQ(LogLinesWith("Send request: AccountBindReq"), 2);
+    EXPECT_EQ(ends, 3);
+    EXPECT_FALSE(Session().IsAccountBinded());
+    GameServiceMgr::Instance()->Connect(false);
+    EXPECT_EQ(ends, 4);
+}
+
+TEST_F(SignInTest, AGameServiceOfAnotherAccountEndsItsAttemptBeforeThePlayerChooses) {
+    Launch(Platform::Android, "first");
+    SignIn(SignInKind::GameService, "Tester A");
+    Launch(Platform::Android, "second");
+    ends = 0;
+
+    SignIn(SignInKind::GameService, "Tester A");
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(Session().IsAccountBinded());
+    ASSERT_TRUE(World::Get<Scenes>().Find("cancelButton"));
+    GameServiceMgr::Instance()->OnServiceResult.Add(owner, [this] { ++ends; });
+    Press("cancelButton");
+    Settle();
+    EXPECT_EQ(ends, 2);
+    EXPECT_TRUE(Session().IsLoggedIn());
 }
 
 TEST_F(SignInTest, APlatformWithoutTheServiceAnswersAtOnce) {
