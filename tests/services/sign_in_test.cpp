@@ -22,8 +22,8 @@ protected:
     }
 
     // The game service binds by itself when it signs in.
-    void Bind(SignInKind kind) {
-        SignIn(kind, "Tester A");
+    void Bind(SignInKind kind, const std::string& player = "Tester A") {
+        SignIn(kind, player);
         if (kind == SignInKind::Apple) AccountBinding::BindApple(Counted());
         if (kind == SignInKind::Facebook) AccountBinding::BindFacebook(Counted());
         Settle();
@@ -38,18 +38,21 @@ protected:
 
 class SwitchTest : public SignInTest, public testing::WithParamInterface<SignInKind> {};
 
+// A login carries only the first identity that is signed in, so leaving for the account of a used identity has to sign
+// out those that come before it.
 TEST_P(SwitchTest, AUsedIdentityLeadsToItsAccountWhateverElseIsSignedIn) {
+    const SignInKind used = GetParam();
     Launch(Platform::Ios, "first");
     const int64_t first = Account();
-    Bind(GetParam());
+    Bind(used);
     EXPECT_EQ(ends, 1);
 
     Launch(Platform::Ios, "second");
     ASSERT_NE(Account(), first);
-    for (const SignInKind other : {SignInKind::Apple, SignInKind::Facebook}) {
-        if (other != GetParam()) SignIn(other, "Tester B");
-    }
-    Bind(GetParam());
+    // This account holds an Apple identity of its own, and a social login whose link never came back stays signed in.
+    if (used != SignInKind::Apple) Bind(SignInKind::Apple, "Tester B");
+    if (used == SignInKind::GameService) SignIn(SignInKind::Facebook, "Tester B");
+    Bind(used);
     Press("okButton");
     Settle();
     ReachLobby();
