@@ -8,7 +8,8 @@ namespace Vorn::ScriptLocalization::System {
 struct Entry {
     const char* term;
 
-    std::string operator()() const { return Translate(term); }
+    // Empty when the current language has no text for the term.
+    std::string operator()() const;
 };
 
 inline constexpr Entry APP_END{"System/APP_END"};

@@ -59,9 +59,11 @@ void GameServiceMgr::OnPlayerDisconnected() {
 
 void GameServiceMgr::RecvBindRes(const Reply<AccountBindRes>& res) {
     using enum AccountBindRes::BindResultType;
-    const auto result = res.Failed() ? Invalid : res->BindResult;
-    if (result == UsedId || result == UnusedId) SessionMgr::Instance()->SetAccountBinded(false);
-    if (result == AlreadyBinded || result == Ok) SessionMgr::Instance()->SetAccountBinded(true);
+    // The server session shows why; a subscriber waits for the next attempt.
+    if (res.Failed()) return;
+    const auto result = res->BindResult;
+    if (result == UnusedId) SessionMgr::Instance()->SetAccountBinded(false);
+    if (result == UsedId || result == AlreadyBinded || result == Ok) SessionMgr::Instance()->SetAccountBinded(true);
     if (result == UsedId)
         AccountBinding::OfferSwitch(SignInKind::GameService, res->UsedIdUserInfo, {this, &GameServiceMgr::EndAttempt});
     EndAttempt();

@@ -9,7 +9,8 @@ namespace Vorn {
 // The phone's game service. A sign-in during a session binds the account to that player.
 class GameServiceMgr : public Singleton<GameServiceMgr> {
 public:
-    // Without `reconnect` only the first call of a run tries. `onEnded` runs once, after the event.
+    // Without `reconnect` only the first call of a run tries. `onEnded` runs once, after the event; a binding that the
+    // server refuses raises none, and leaves `onEnded` to the next attempt.
     void Connect(bool reconnect, Callback<> onEnded = nullptr);
     void Disconnect();
 

@@ -3,6 +3,7 @@
 #include "frame/kelmo/common.h"
 #include "frame/kelmo/engine.h"
 #include "frame/object_pool.h"
+#include "frame/script_localization.h"
 #include "frame/ui/small_widgets.h"
 
 namespace Vorn {
@@ -68,6 +69,13 @@ TEST(Helpers, ATextThatIsNoTermPassesThroughWithoutItsCategory) {
     World::Get<Logger>().enabled = false;
     EXPECT_EQ(Helpers::GetStr("CLIENT_\tOK", "System/"), "OK");
     EXPECT_EQ(Helpers::GetStr("no such\n term", "System/"), "no such term");
+}
+
+TEST(ScriptLocalization, ASystemTermWithoutATextGivesNone) {
+    const World world;
+    World::Get<Logger>().enabled = false;
+    EXPECT_EQ(ScriptLocalization::System::CLIENT_OK(), "OK");
+    EXPECT_EQ(ScriptLocalization::System::Entry{"System/NO_SUCH_TERM"}(), "");
 }
 
 TEST(Probability, WeightsHoldEvenWhenTheirTotalPassesThirtyTwoBits) {

@@ -22,8 +22,8 @@ protected:
     }
 
     // The game service binds by itself when it signs in.
-    void Bind(SignInKind kind) {
-        SignIn(kind, "Tester A");
+    void Bind(SignInKind kind, const std::string& player = "Tester A") {
+        SignIn(kind, player);
         if (kind == SignInKind::Apple) AccountBinding::BindApple(Counted());
         if (kind == SignInKind::Facebook) AccountBinding::BindFacebook(Counted());
         Settle();
@@ -38,19 +38,21 @@ protected:
 
 class SwitchTest : public SignInTest, public testing::WithParamInterface<SignInKind> {};
 
+// A login carries only the first identity that is signed in, so leaving for the account of a used identity has to sign
+// out those that come before it.
 TEST_P(SwitchTest, AUsedIdentityLeadsToItsAccountWhateverElseIsSignedIn) {
+    const SignInKind used = GetParam();
     Launch(Platform::Ios, "first");
     const int64_t first = Account();
-    Bind(GetParam());
+    Bind(used);
     EXPECT_EQ(ends, 1);
 
     Launch(Platform::Ios, "second");
     ASSERT_NE(Account(), first);
-    for (const SignInKind other : {SignInKind::Apple, SignInKind::Facebook}) {
-        if (other != GetParam()) SignIn(other, "Tester B");
-    }
-    Bind(GetParam());
-    EXPECT_FALSE(Session().IsAccountBinded());
+    // This account holds an Apple identity of its own, and a social login whose link never came back stays signed in.
+    if (used != SignInKind::Apple) Bind(SignInKind::Apple, "Tester B");
+    if (used == SignInKind::GameService) SignIn(SignInKind::Facebook, "Tester B");
+    Bind(used);
     Press("okButton");
     Settle();
     ReachLobby();
@@ -87,13 +89,33 @@ TEST_F(SignInTest, EveryGameServiceAttemptEndsOnce) {
     GameServiceMgr::Instance()->Disconnect();
     EXPECT_FALSE(Session().IsAccountBinded() || GameServiceMgr::Instance()->IsConnected());
 
-    // The server refuses to bind an empty id.
+    // The server refuses to bind an empty id, and that ends nothing: the subscriber waits for the next attempt.
     Session().AccountInfo->GoogleId = "game-1";
     GameServiceMgr::Instance()->Connect(true, Counted());
     GameService::Get().onSignedIn.Fire("", "");
     Settle();
-    EXPECT_EQ(ends, 4);
     EXPECT_EQ(LogLinesWith("Send request: AccountBindReq"), 2);
+    EXPECT_EQ(ends, 3);
+    EXPECT_FALSE(Session().IsAccountBinded());
+    GameServiceMgr::Instance()->Connect(false);
+    EXPECT_EQ(ends, 4);
+}
+
+TEST_F(SignInTest, AGameServiceOfAnotherAccountEndsItsAttemptBeforeThePlayerChooses) {
+    Launch(Platform::Android, "first");
+    SignIn(SignInKind::GameService, "Tester A");
+    Launch(Platform::Android, "second");
+    ends = 0;
+
+    SignIn(SignInKind::GameService, "Tester A");
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(Session().IsAccountBinded());
+    ASSERT_TRUE(World::Get<Scenes>().Find("cancelButton"));
+    GameServiceMgr::Instance()->OnServiceResult.Add(owner, [this] { ++ends; });
+    Press("cancelButton");
+    Settle();
+    EXPECT_EQ(ends, 2);
+    EXPECT_TRUE(Session().IsLoggedIn());
 }
 
 TEST_F(SignInTest, APlatformWithoutTheServiceAnswersAtOnce) {

@@ -1,5 +1,6 @@
 #include "engine/text/localization.h"
 #include "protocol/credential.h"
+#include "session/login/name_prompt.h"
 #include "tests/session/fixture.h"
 
 namespace Vorn {
@@ -69,6 +70,35 @@ TEST_F(LoginTest, TrimsCutsAndChecksTheName) {
             tap okButton
             wait scene Lobby)");
     EXPECT_EQ(server.TakeRequests().back().Request.As<NameReq>()->Name, "ship 용사");
+}
+
+TEST_F(LoginTest, ARefusedNameLogsEachBadWordItHolds) {
+    LogIn();
+    log.clear();
+    EXPECT_FALSE(NamePrompt::IsNameValid("좆 시발"));
+    std::vector<std::string> badWords;
+    std::ranges::copy_if(log, std::back_inserter(badWords),
+                         [](const std::string& line) { return line.find("Bad word") != line.npos; });
+    EXPECT_THAT(badWords, ElementsAre(HasSubstr("Bad word : 시발"), HasSubstr("Bad word : 좆")));
+}
+
+TEST_F(LoginTest, AnIdentityWithoutANameSendsAnEmptyOne) {
+    server.On<AccountBindReq>(
+        [](Exchange& exchange) { exchange.reply.Response = AccountBindRes{.BindResult = Outcome::Ok}; });
+    const std::pair<std::optional<PlatformIdentity> FakeServices::*, String LoginReq::*> cases[]{
+        {&FakeServices::apple, &LoginReq::AppleAuthName},
+        {&FakeServices::facebook, &LoginReq::FacebookName},
+        {&FakeServices::gameService, &LoginReq::GoogleName}};
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(index);
+        const auto& [identity, name] = cases[index];
+        Play("restart");
+        Platform().*identity = PlatformIdentity{"someone", ""};
+        Play("login");
+        const Ref<LoginReq> login = server.TakeRequests().at(1).Request.As<LoginReq>();
+        const String& sent = (*login).*name;
+        EXPECT_TRUE(sent.empty() && !sent.IsNil());
+    }
 }
 
 TEST_F(LoginTest, EveryBadReplyEndsInAWayBack) {

@@ -22,23 +22,35 @@ std::u32string LettersOf(std::string_view text) {
     return letters;
 }
 
+struct BannedWord {
+    std::string word;  // As the list writes it.
+    std::u32string letters;
+};
+
 struct BannedWords {
     BannedWords() {
         std::ifstream file(World::Get<Resources>().Locate("Texts/profanity", {".txt"}).value_or(""));
         for (std::string line; std::getline(file, line);) {
-            if (auto word = LettersOf(line); !word.empty()) words.push_back(std::move(word));
+            if (auto letters = LettersOf(line); !letters.empty()) words.push_back({line, std::move(letters)});
         }
     }
 
-    std::vector<std::u32string> words;
+    std::vector<BannedWord> words;
 };
 
 }  // namespace
 
-bool ContainsProfanity(std::string_view text) {
+std::vector<std::string> ProfanityIn(std::string_view text) {
     const std::u32string letters = LettersOf(text);
-    return std::ranges::any_of(World::Get<BannedWords>().words,
-                               [&](const auto& word) { return letters.find(word) != letters.npos; });
+    std::vector<std::string> found;
+    for (const BannedWord& banned : World::Get<BannedWords>().words) {
+        if (letters.find(banned.letters) != letters.npos) found.push_back(banned.word);
+    }
+    return found;
+}
+
+bool ContainsProfanity(std::string_view text) {
+    return !ProfanityIn(text).empty();
 }
 
 }  // namespace Vorn

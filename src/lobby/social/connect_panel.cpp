@@ -36,9 +36,8 @@ void ConnectPanel::OnShowStarted() {
     if (!rewarded) activator->Activate();
 }
 
-// A login alone does not earn the reward: the server wants the account linked.
-void ConnectButton::OnEnabled() {
-    SetConnectMode(!IsSociallyConnected());
+void ConnectButton::OnFirstFrame() {
+    if (SessionMgr::Instance()->IsLoggedIn()) SetConnectMode(!FacebookMgr::Instance()->IsLoggedIn());
 }
 
 void ConnectButton::SetConnectMode(bool connect) {

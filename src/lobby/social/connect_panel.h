@@ -35,7 +35,7 @@ public:
     void OnClick();
 
 private:
-    void OnEnabled() override;
+    void OnFirstFrame() override;
     void SetConnectMode(bool connect);
     void Bind();
     void BindDone();

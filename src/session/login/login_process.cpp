@@ -43,13 +43,13 @@ void GiveUp() {
 void AddIdentity(LoginReq& request) {
     if (const auto apple = Services().AppleIdentity()) {
         request.AppleAuthId = apple->id;
-        request.AppleAuthName = UnlessEmpty(apple->name);
+        request.AppleAuthName = apple->name;
     } else if (const auto social = Services().FacebookIdentity()) {
         request.FacebookId = social->id;
-        request.FacebookName = UnlessEmpty(social->name);
+        request.FacebookName = social->name;
     } else if (const auto service = Services().GameServiceIdentity()) {
         request.GoogleId = service->id;
-        request.GoogleName = UnlessEmpty(service->name);
+        request.GoogleName = service->name;
     }
 }
 

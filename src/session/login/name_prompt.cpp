@@ -63,8 +63,9 @@ bool NamePrompt::IsNameValid(const std::string& name) {
         Log::Info("Short name : {}, {}", name, length);
         return false;
     }
-    if (!ContainsProfanity(name)) return true;
-    Log::Info("Bad word : {}", name);
+    const std::vector<std::string> words = ProfanityIn(name);
+    if (words.empty()) return true;
+    for (const std::string& word : words) Log::Info("Bad word : {}", word);
     GuiMgr::Instance()->NotifyText(Helpers::GetStr("LBL_NameBadWord"), 2);
     return false;
 }
