@@ -46,6 +46,7 @@ def describe_enum(name, items):
     pairs = "".join(f'        {{"{item}", static_cast<int>({name}::{item})}},\n' for item in items)
     return (
         f"template <>\nstruct Description<{name}> {{\n"
+        f'    static constexpr std::string_view NAME = "{name}";\n'
         f"    static constexpr Enumerator ENUMERATORS[] = {{\n{pairs}    }};\n}};\n"
     )
 
@@ -60,7 +61,8 @@ def main():
     parts += ["\nnamespace Vorn {\ninline namespace Protocols {\n"]
     parts += [describe_enum(*enum) for enum in enums.items()]
     parts += [describe_record(*record) for record in records.items()]
-    parts += [f"using AllRecords = TypeList<{', '.join(records)}>;\n\n}}\n}}\n"]
+    parts += [f"using AllRecords = TypeList<{', '.join(records)}>;\n"]
+    parts += [f"using AllEnumerations = TypeList<{', '.join(enums)}>;\n\n}}\n}}\n"]
     parts += ["#define VORN_FOR_EACH_RECORD(DO) " + " ".join(f"DO({name})" for name in records) + "\n"]
     output.parent.mkdir(parents=True, exist_ok=True)
     output.write_text("\n".join(parts), encoding="utf-8")

@@ -11,7 +11,7 @@ namespace Vorn {
 inline namespace Protocols {
 
 // A record has NAME, MEMBER_COUNT and ForEachMember(record, visit), which calls visit(name, member) in wire order.
-// An enumeration has ENUMERATORS.
+// An enumeration has NAME and ENUMERATORS.
 template <class T>
 struct Description;
 
