@@ -97,6 +97,26 @@ TEST(UnlistedPieces, ShowTheirPrices) {
     EXPECT_NE(label->Text(), affordable);
 }
 
+TEST(UnitPurchase, StaysOffAfterATapUntilTheDialogIsSetUpAgain) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, R"(server account rich
+        login
+        wait gone DisplayWindow
+        tap Tabs/ShopMenu
+        scroll Units13/Body/Card0/Goods
+        drag 270 700 270 300
+        server set Money 0)");
+    const std::string open = "tap Units13/Body/Card0/Goods\nwait screen UnitBuyDialog\nexpect enabled purchaseButton\n";
+    Play(driver,
+         open + "tap purchaseButton\nwait screen UI/GoldPopup\ntap GoldPopup/Plate/Close\nwait gone UI/GoldPopup");
+    Play(driver, "expect disabled purchaseButton\nkey Escape\nwait gone UnitBuyDialog");
+
+    // Gold that only the client believes in: the server refuses.
+    SessionMgr::Instance()->sessionUserInfo->Money = 1'000'000;
+    Play(driver, open + "tap purchaseButton\nwait screen UI/OkPopup\ntap okButton\nwait gone UI/OkPopup");
+    Play(driver, "expect disabled purchaseButton");
+}
+
 TEST(KeyPanel, SplitsARewardIntoPartsThatAddUp) {
     EXPECT_THAT(KeyPanel::PartsOf(100, 3), ElementsAre(33, 33, 34));
     EXPECT_THAT(KeyPanel::PartsOf(100, 0), ElementsAre(100));
