@@ -3,6 +3,7 @@
 #include "engine/device/services/advert_network.h"
 #include "gamedata/record_helpers.h"
 #include "lobby/challenge/challenge_panel.h"
+#include "lobby/chests/treasure_widget.h"
 #include "lobby/shop/cash_shop.h"
 #include "lobby/shop/key_panel.h"
 #include "lobby/shop/unit_goods.h"
@@ -115,6 +116,29 @@ TEST(UnitPurchase, StaysOffAfterATapUntilTheDialogIsSetUpAgain) {
     SessionMgr::Instance()->sessionUserInfo->Money = 1'000'000;
     Play(driver, open + "tap purchaseButton\nwait screen UI/OkPopup\ntap okButton\nwait gone UI/OkPopup");
     Play(driver, "expect disabled purchaseButton");
+}
+
+TEST(ChestCard, GivesEachBonusASlotOfItsOwn) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
+    const Layout host{*World::Get<Scenes>().Find("ShopList")};
+    const Template card{"Card", [](Layout cell) { TreasureWidget::Build(cell); }};
+    Object& widget = *card.Instantiate(&host.GetObject()).Find("TreasureWidget");
+    std::vector<Object*> slots;
+    for (const char* name : {"Bonus0", "Bonus1", "Bonus2"}) slots.push_back(widget.Find(name));
+    ASSERT_THAT(slots, testing::Each(testing::NotNull()));
+    const auto amounts = [&] {
+        std::vector<std::string> shown;
+        for (Object* slot : slots) shown.push_back(slot->IsActive() ? slot->Find("Amount")->Get<Label>()->Text() : "");
+        return shown;
+    };
+    const Ref<Resource> key = Resource::WithAmount(ResourceType::Key, 20);
+    const Ref<Resource> gems = Resource::WithAmount(ResourceType::Cash, 5);
+    TreasureData chest = *DataMgr::Instance()->GetShopTreasures().at(0);
+    chest.Bonus = {key, gems};
+    widget.Get<TreasureWidget>()->Setup(chest, true);
+    Play(driver, "run 0.1");
+    EXPECT_THAT(amounts(), ElementsAre(Helpers::AmountStr(key), Helpers::AmountStr(gems), ""));
 }
 
 TEST(KeyPanel, SplitsARewardIntoPartsThatAddUp) {
