@@ -6,6 +6,7 @@
 #include "lobby/chests/treasure_widget.h"
 #include "lobby/shop/cash_shop.h"
 #include "lobby/shop/key_panel.h"
+#include "lobby/shop/shop_cells.h"
 #include "lobby/shop/unit_goods.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
@@ -139,6 +140,48 @@ TEST(ChestCard, GivesEachBonusASlotOfItsOwn) {
     widget.Get<TreasureWidget>()->Setup(chest, true);
     Play(driver, "run 0.1");
     EXPECT_THAT(amounts(), ElementsAre(Helpers::AmountStr(key), Helpers::AmountStr(gems), ""));
+}
+
+// The shop's cells, as the list now shows them.
+template <class Cell>
+std::vector<Cell*> ShownCells() {
+    return World::Get<Scenes>().Find("ShopList")->GetAllInChildren<Cell>();
+}
+
+TEST(ShopList, ListsALegendaryOfferWithoutItsChestAndKeepsItsLastTimeText) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
+    SessionMgr& session = *SessionMgr::Instance();
+    session.UnitPackInfoList.clear();
+    session.LegendaryTreasureInfo = ShopTreasureInfo{.Seq = 7, .TreasureId = 987654, .LeftTime = 3, .LeftCount = 1};
+    LobbyTopics::Fire(LobbyTopic::Shop);
+    const auto offerTime = [] {
+        for (const auto* header : ShownCells<ShopTimeHeaderCellView>()) {
+            if (!header->shopRefreshBtn->GetObject().IsActive()) return header->shopDesc->Text();
+        }
+        return std::string{"no offer"};
+    };
+    Play(driver, "scroll Body/Contents\nrun 0.5");
+    EXPECT_THAT(offerTime(), testing::MatchesRegex("Ends in .+"));
+    EXPECT_THAT(ShownCells<ShopContentChestCellView>(), testing::SizeIs(1)) << "a chest row without a chest";
+
+    Play(driver, "run 4");
+    EXPECT_THAT(offerTime(), testing::StartsWith("Ends in"));
+}
+
+TEST(ShopList, KeepsADescriptionOnceShown) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
+    const auto headers = ShownCells<ShopHeaderCellView>();
+    ShopHeaderCellView& header = **std::ranges::find_if(
+        headers, [](const ShopHeaderCellView* cell) { return typeid(*cell) == typeid(ShopHeaderCellView); });
+    EXPECT_FALSE(header.shopDesc->GetObject().IsActive());
+    auto described = std::make_shared<ShopContentHeader>();
+    described->shopDesc = "Today only";
+    header.SetContent(described);
+    header.SetContent(std::make_shared<ShopContentHeader>());
+    EXPECT_TRUE(header.shopDesc->GetObject().IsActive());
+    EXPECT_EQ(header.shopDesc->Text(), "Today only");
 }
 
 TEST(KeyPanel, SplitsARewardIntoPartsThatAddUp) {
