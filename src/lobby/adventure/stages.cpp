@@ -38,8 +38,10 @@ void StageWidget::Refresh() {
     Setup(adventureSeq, fresh ? fresh : stageInfo);
 }
 
-// The stage goes along, because the cell may show another by the time of the answer.
+// The stage goes along, because the cell may show another by the time of the answer. One that the tables do not
+// know has nothing to fight.
 void StageWidget::OnClickStage() {
+    if (!stageData) return;
     SessionMgr::Instance()->UpdateUserDeck({this, [this, stage = stageData] { SendAdventureStartReq(stage); }});
 }
 
@@ -58,13 +60,15 @@ void StageWidget::OnClickReward() {
                                     [](const AdventureRewardRes& res) { GuiMgr::ShowReward(res.RewardInfo); });
 }
 
+// A stage that the tables do not know is listed all the same, without its name and its chest.
 void StageList::Load(const Ref<AdventureInfo>& adventure) {
     const DataMgr& data = *DataMgr::Instance();
     adventureInfo = adventure;
-    stageInfoList = RowsWhere(adventure->StageInfo,
-                              [&](const StageInfo& stage) { return data.GetStageData(stage.StageID) != nullptr; });
+    stageInfoList = adventure->StageInfo;
     std::ranges::reverse(stageInfoList);
-    titleTxt->SetText(Helpers::GetStr(data.GetStageData(stageInfoList.ValueAt(0)->StageID)->GroupName, Global::STR_UI));
+    const auto known =
+        FindRowIf(stageInfoList, [&](const StageInfo& stage) { return data.GetStageData(stage.StageID) != nullptr; });
+    titleTxt->SetText(Helpers::GetStr(data.GetStageData(known->StageID)->GroupName, Global::STR_UI));
 }
 
 void StageList::Setup(const Ref<AdventureInfo>& adventure) {
