@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
+#include "frame/kit/theme.h"
 #include "frame/scene_mgr.h"
 #include "lobby/adventure/stages.h"
 #include "session/session_mgr.h"
@@ -9,6 +12,15 @@ namespace Vorn {
 namespace {
 
 using Drive::Play;
+
+constexpr const char* TO_STAGES = R"(server account veteran
+    server stages 2
+    login
+    wait gone DisplayWindow
+    tap AdventureButton/Button
+    tap GroupCellView0/GroupWidget/Details/groupButton
+    wait screen StagePanel
+    run 0.5)";
 
 StageWidget& ShownStage(const std::string& cell) {
     return *World::Get<Scenes>().Find(cell)->GetAllInChildren<StageWidget>().at(0);
@@ -31,6 +43,24 @@ TEST(AdventureStages, ListAStageThatTheTablesDoNotKnowWithoutItsNameAndChest) {
     // It has nothing to fight.
     Play(driver, "tap StageCellView0/StageWidget/stageButton\nrun 2\nexpect scene Lobby\nexpect screen StagePanel");
     EXPECT_FALSE(SceneMgr::Instance()->IsLoading());
+}
+
+TEST(AdventureStages, ShowEveryButtonInThePlayableLookInTheDeveloperBuild) {
+    for (const bool dev : {false, true}) {
+        Drive::Driver driver{{.dev = dev, .seed = 1}};
+        Play(driver, TO_STAGES);
+        // The picture, and whether it is drawn grey.
+        const auto look = [](const std::string& cell) {
+            Object& face = *ShownStage(cell).stageButton->face;
+            const CanvasGroup* group = face.Get<CanvasGroup>();
+            return std::pair{face.Get<Image>()->sprite->name, group && group->grey};
+        };
+        EXPECT_EQ(look("StageCellView0"), std::pair(std::string{Theme::SpriteOf(Tone::Confirm)}, false)) << dev;
+        EXPECT_EQ(look("StageCellView1"),
+                  std::pair(std::string{Theme::SpriteOf(dev ? Tone::Confirm : Tone::Muted)}, false))
+            << dev;
+        Play(driver, "expect disabled StageCellView1/StageWidget/stageButton");
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "lobby/adventure/stages.h"
 
+#include "frame/app.h"
 #include "frame/global.h"
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "frame/scene_mgr.h"
 #include "gamedata/rows.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 
@@ -29,6 +31,8 @@ void StageWidget::Setup(int64_t adventure, Ref<StageInfo> info) {
     const bool playable = stageInfo->FlagRecord == 0;
     highlight->SetActive(playable);
     stageButton->SetInteractable(playable);
+    // The developer build shows every stage in the look of one still to be played.
+    SetTone(*stageButton, playable || App::Dev() ? Tone::Confirm : Tone::Muted);
     stageButton->label->SetTerm({playable ? "LBL_AdventureStart" : "LBL_AdventureEnd"});
 }
 
