@@ -40,8 +40,9 @@ TEST(AdventureStages, ListAStageThatTheTablesDoNotKnowWithoutItsNameAndChest) {
     EXPECT_FALSE(unknown.chestButton->GetObject().IsActive());
     EXPECT_NE(ShownStage("StageCellView1").stageName->Text(), "");
 
-    // It has nothing to fight.
-    Play(driver, "tap StageCellView0/StageWidget/stageButton\nrun 2\nexpect scene Lobby\nexpect screen StagePanel");
+    // Its start names no stage, which the server refuses.
+    Play(driver, "tap StageCellView0/StageWidget/stageButton\nwait screen UI/OkPopup\ntap okButton\nrun 1");
+    Play(driver, "expect scene Lobby\nexpect screen StagePanel");
     EXPECT_FALSE(SceneMgr::Instance()->IsLoading());
 }
 

@@ -42,10 +42,8 @@ void StageWidget::Refresh() {
     Setup(adventureSeq, fresh ? fresh : stageInfo);
 }
 
-// The stage goes along, because the cell may show another by the time of the answer. One that the tables do not
-// know has nothing to fight.
+// The stage goes along, because the cell may show another by the time of the answer.
 void StageWidget::OnClickStage() {
-    if (!stageData) return;
     SessionMgr::Instance()->UpdateUserDeck({this, [this, stage = stageData] { SendAdventureStartReq(stage); }});
 }
 
