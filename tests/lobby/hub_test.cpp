@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/gui_mgr.h"
+#include "frame/helpers.h"
 #include "frame/scene_mgr.h"
 #include "lobby/battle_entry/battle_panel.h"
 #include "lobby/hub/top_widget.h"
@@ -74,6 +75,37 @@ TEST_F(HubTest, RecordsShowInTheServersOrderAndEveryCounterEndsAtThePlayersRecor
         "wait screen PromotionWindow\nexpect gone LevelUpWindow\nexpect clean\nwait screen RewardWindow\nwait gone "
         "DisplayWindow");
     for (const auto& counter : Lobby::Instance()->TopWidget->counters) EXPECT_EQ(Shortfall(counter.type), 0);
+}
+
+// The texts of a window now on screen.
+std::vector<std::string> TextsOf(std::string_view screen) {
+    std::vector<std::string> texts;
+    for (const Label* label : GuiMgr::GetElement(screen)->GetObject().GetAllInChildren<Label>()) {
+        texts.push_back(label->Text());
+    }
+    return texts;
+}
+
+TEST_F(HubTest, ACelebrationShowsItsOwnRecordAndNothingOfTheLaterPlayer) {
+    Play("wait gone DisplayWindow");
+    Queue(DisplayType::LevelUp, {Resource{Cash, 0, 25}});
+    Queue(DisplayType::LevelUp, {Resource{Cash, 0, 38}});
+    Queue(DisplayType::Promotion);
+    ReopenLobby();
+    const std::string level = std::to_string(SessionMgr::Instance()->sessionUserInfo->Level);
+    const std::string league = Helpers::GetStr(SessionMgr::Instance()->GetUserLeagueData()->Name, "UI/");
+    const auto shows = [](std::string_view screen, std::string_view text) {
+        return GuiMgr::IsShown(screen) && std::ranges::any_of(TextsOf(screen), [&](const std::string& shown) {
+                   return shown.find(text) != std::string::npos;
+               });
+    };
+
+    for (const char* amount : {"25", "38"}) {
+        driver.WaitUntil(amount, [&] { return shows("LevelUpWindow", amount); });
+        EXPECT_THAT(TextsOf("LevelUpWindow"), testing::Not(testing::Contains(level))) << amount;
+    }
+    Play("wait screen PromotionWindow");
+    EXPECT_THAT(TextsOf("PromotionWindow"), testing::Not(testing::Contains(league)));
 }
 
 TEST_F(HubTest, EachEnergyHasItsOwnPlaceToFlyToBeforeItsCounterWasEverShown) {

@@ -3,8 +3,10 @@
 #include "engine/device/services/advert_network.h"
 #include "gamedata/record_helpers.h"
 #include "lobby/challenge/challenge_panel.h"
+#include "lobby/chests/treasure_widget.h"
 #include "lobby/shop/cash_shop.h"
 #include "lobby/shop/key_panel.h"
+#include "lobby/shop/shop_cells.h"
 #include "lobby/shop/unit_goods.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
@@ -95,6 +97,91 @@ TEST(UnlistedPieces, ShowTheirPrices) {
     const std::string affordable = label->Text();
     Play(driver, "server set Cash 0\nrun 1");
     EXPECT_NE(label->Text(), affordable);
+}
+
+TEST(UnitPurchase, StaysOffAfterATapUntilTheDialogIsSetUpAgain) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, R"(server account rich
+        login
+        wait gone DisplayWindow
+        tap Tabs/ShopMenu
+        scroll Units13/Body/Card0/Goods
+        drag 270 700 270 300
+        server set Money 0)");
+    const std::string open = "tap Units13/Body/Card0/Goods\nwait screen UnitBuyDialog\nexpect enabled purchaseButton\n";
+    Play(driver,
+         open + "tap purchaseButton\nwait screen UI/GoldPopup\ntap GoldPopup/Plate/Close\nwait gone UI/GoldPopup");
+    Play(driver, "expect disabled purchaseButton\nkey Escape\nwait gone UnitBuyDialog");
+
+    // Gold that only the client believes in: the server refuses.
+    SessionMgr::Instance()->sessionUserInfo->Money = 1'000'000;
+    Play(driver, open + "tap purchaseButton\nwait screen UI/OkPopup\ntap okButton\nwait gone UI/OkPopup");
+    Play(driver, "expect disabled purchaseButton");
+}
+
+TEST(ChestCard, GivesEachBonusASlotOfItsOwn) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
+    const Layout host{*World::Get<Scenes>().Find("ShopList")};
+    const Template card{"Card", [](Layout cell) { TreasureWidget::Build(cell); }};
+    Object& widget = *card.Instantiate(&host.GetObject()).Find("TreasureWidget");
+    std::vector<Object*> slots;
+    for (const char* name : {"Bonus0", "Bonus1", "Bonus2"}) slots.push_back(widget.Find(name));
+    ASSERT_THAT(slots, testing::Each(testing::NotNull()));
+    const auto amounts = [&] {
+        std::vector<std::string> shown;
+        for (Object* slot : slots) shown.push_back(slot->IsActive() ? slot->Find("Amount")->Get<Label>()->Text() : "");
+        return shown;
+    };
+    const Ref<Resource> key = Resource::WithAmount(ResourceType::Key, 20);
+    const Ref<Resource> gems = Resource::WithAmount(ResourceType::Cash, 5);
+    TreasureData chest = *DataMgr::Instance()->GetShopTreasures().at(0);
+    chest.Bonus = {key, gems};
+    widget.Get<TreasureWidget>()->Setup(chest, true);
+    Play(driver, "run 0.1");
+    EXPECT_THAT(amounts(), ElementsAre(Helpers::AmountStr(key), Helpers::AmountStr(gems), ""));
+}
+
+// The shop's cells, as the list now shows them.
+template <class Cell>
+std::vector<Cell*> ShownCells() {
+    return World::Get<Scenes>().Find("ShopList")->GetAllInChildren<Cell>();
+}
+
+TEST(ShopList, ListsALegendaryOfferWithoutItsChestAndKeepsItsLastTimeText) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
+    SessionMgr& session = *SessionMgr::Instance();
+    session.UnitPackInfoList.clear();
+    session.LegendaryTreasureInfo = ShopTreasureInfo{.Seq = 7, .TreasureId = 987654, .LeftTime = 3, .LeftCount = 1};
+    LobbyTopics::Fire(LobbyTopic::Shop);
+    const auto offerTime = [] {
+        for (const auto* header : ShownCells<ShopTimeHeaderCellView>()) {
+            if (!header->shopRefreshBtn->GetObject().IsActive()) return header->shopDesc->Text();
+        }
+        return std::string{"no offer"};
+    };
+    Play(driver, "scroll Body/Contents\nrun 0.5");
+    EXPECT_THAT(offerTime(), testing::MatchesRegex("Ends in .+"));
+    EXPECT_THAT(ShownCells<ShopContentChestCellView>(), testing::SizeIs(1)) << "a chest row without a chest";
+
+    Play(driver, "run 4");
+    EXPECT_THAT(offerTime(), testing::StartsWith("Ends in"));
+}
+
+TEST(ShopList, KeepsADescriptionOnceShown) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
+    const auto headers = ShownCells<ShopHeaderCellView>();
+    ShopHeaderCellView& header = **std::ranges::find_if(
+        headers, [](const ShopHeaderCellView* cell) { return typeid(*cell) == typeid(ShopHeaderCellView); });
+    EXPECT_FALSE(header.shopDesc->GetObject().IsActive());
+    auto described = std::make_shared<ShopContentHeader>();
+    described->shopDesc = "Today only";
+    header.SetContent(described);
+    header.SetContent(std::make_shared<ShopContentHeader>());
+    EXPECT_TRUE(header.shopDesc->GetObject().IsActive());
+    EXPECT_EQ(header.shopDesc->Text(), "Today only");
 }
 
 TEST(KeyPanel, SplitsARewardIntoPartsThatAddUp) {

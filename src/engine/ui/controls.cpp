@@ -15,7 +15,7 @@ void Button::OnClick() {
 }
 
 void Button::OnInteractableChanged() {
-    if (face) face->GetOrAdd<CanvasGroup>().grey = !IsInteractable();
+    if (face && greysWhenOff) face->GetOrAdd<CanvasGroup>().grey = !IsInteractable();
 }
 
 void Button::OnPress() {

@@ -17,6 +17,7 @@ public:
     Handle<Object> face;  // Presses in, and turns grey while the button is not interactable.
     Handle<Label> label;
     std::string clickSound;
+    bool greysWhenOff = true;  // Off for a button whose user gives it a picture for each state.
 
     // Does what a tap would, if the button can be operated.
     void Click();

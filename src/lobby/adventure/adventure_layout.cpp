@@ -49,6 +49,7 @@ void BuildStageCell(Layout ui) {
     widget.chestButton->button->onClick.Add(&widget, &StageWidget::OnClickReward);
     widget.stageButton =
         row.Button("stageButton", Term{"LBL_AdventureStart"}).Size(150, 84).OnClick(widget, &StageWidget::OnClickStage);
+    widget.stageButton->greysWhenOff = false;
 }
 
 void BuildGroupPanel(Layout page, StageWindow& window) {

@@ -1,11 +1,13 @@
 #include "lobby/adventure/stages.h"
 
+#include "frame/app.h"
 #include "frame/global.h"
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "frame/scene_mgr.h"
 #include "gamedata/rows.h"
 #include "session/session_mgr.h"
+#include "widgets/control_helpers.h"
 
 namespace Vorn {
 
@@ -29,6 +31,8 @@ void StageWidget::Setup(int64_t adventure, Ref<StageInfo> info) {
     const bool playable = stageInfo->FlagRecord == 0;
     highlight->SetActive(playable);
     stageButton->SetInteractable(playable);
+    // The developer build shows every stage in the look of one still to be played.
+    SetTone(*stageButton, playable || App::Dev() ? Tone::Confirm : Tone::Muted);
     stageButton->label->SetTerm({playable ? "LBL_AdventureStart" : "LBL_AdventureEnd"});
 }
 
@@ -58,13 +62,15 @@ void StageWidget::OnClickReward() {
                                     [](const AdventureRewardRes& res) { GuiMgr::ShowReward(res.RewardInfo); });
 }
 
+// A stage that the tables do not know is listed all the same, without its name and its chest.
 void StageList::Load(const Ref<AdventureInfo>& adventure) {
     const DataMgr& data = *DataMgr::Instance();
     adventureInfo = adventure;
-    stageInfoList = RowsWhere(adventure->StageInfo,
-                              [&](const StageInfo& stage) { return data.GetStageData(stage.StageID) != nullptr; });
+    stageInfoList = adventure->StageInfo;
     std::ranges::reverse(stageInfoList);
-    titleTxt->SetText(Helpers::GetStr(data.GetStageData(stageInfoList.ValueAt(0)->StageID)->GroupName, Global::STR_UI));
+    const auto known =
+        FindRowIf(stageInfoList, [&](const StageInfo& stage) { return data.GetStageData(stage.StageID) != nullptr; });
+    titleTxt->SetText(Helpers::GetStr(data.GetStageData(known->StageID)->GroupName, Global::STR_UI));
 }
 
 void StageList::Setup(const Ref<AdventureInfo>& adventure) {

@@ -41,6 +41,15 @@ Piece<TreasureWidget> TreasureWidget::Build(Layout parent, std::string name) {
     widget.treasurePriceTmt = card.price;
     widget.treasureBonusTmt = card.Tag(Theme::GREEN);
     widget.treasureBonus = widget.treasureBonusTmt->GetObject().Parent();
+
+    // Small slots along the top of the picture, from the right.
+    constexpr float BONUS_SCALE = 0.5f;
+    const Vec2 size = RewardWidget::SIZE * BONUS_SCALE;
+    for (int index = 0; auto& slot : widget.bonusResourceWidgets) {
+        const Vec2 centre{-size.x * (index + 0.5f), -size.y / 2};
+        slot = RewardWidget::Build(card.stage, fmt::format("Bonus{}", index++)).Pin(Anchor::TOP_RIGHT, centre).Hidden();
+        slot->GetObject().SetLocalScale(BONUS_SCALE);
+    }
     return {root, widget};
 }
 
@@ -57,6 +66,15 @@ void TreasureWidget::Setup(const Ref<TreasureData>& data, bool rewardable) {
     treasureBonusTmt->SetText(Helpers::PriceToGet(bonus));
     treasureIcon->grey = !rewardable;
     AsyncLoader::Load(GetObject(), *treasureIcon, Global::RES_TREASURE_ICON + data->Icon);
+    ShowBonuses(data->Bonus);
+}
+
+// Slots beyond the bonuses keep what they showed.
+void TreasureWidget::ShowBonuses(const List<Ref<Resource>>& bonuses) {
+    for (size_t index = 0; index < std::min(bonuses.size(), bonusResourceWidgets.size()); ++index) {
+        bonusResourceWidgets[index]->GetObject().SetActive(true);
+        bonusResourceWidgets[index]->Setup(bonuses[index]);
+    }
 }
 
 void TreasureWidget::SetNotForSale() {

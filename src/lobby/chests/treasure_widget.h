@@ -2,6 +2,7 @@
 
 #include "frame/kit/layout.h"
 #include "protocol/records.h"
+#include "widgets/reward_widgets.h"
 
 namespace Vorn {
 
@@ -21,6 +22,10 @@ public:
     void OnClick();
 
 private:
+    static constexpr int BONUS_SLOTS = 3;
+
+    void ShowBonuses(const List<Ref<Resource>>& bonuses);
+
     Handle<Image> cardImage;
     Handle<Label> treasureName;
     Handle<Label> treasureSubName;
@@ -28,6 +33,7 @@ private:
     Handle<Label> treasurePriceTmt;
     Handle<Object> treasureBonus;
     Handle<Label> treasureBonusTmt;
+    std::array<Handle<RewardWidget>, BONUS_SLOTS> bonusResourceWidgets;
     Ref<TreasureData> treasureData;
 };
 

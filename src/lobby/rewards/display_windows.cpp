@@ -1,7 +1,6 @@
 #include "lobby/rewards/display_windows.h"
 
 #include "engine/audio/audio.h"
-#include "frame/global.h"
 #include "frame/gui_mgr.h"
 #include "lobby/hub/top_widget.h"
 #include "session/session_mgr.h"
@@ -35,7 +34,6 @@ void RewardRow::Setup(const List<Ref<Resource>>& rewards) {
 
 void LevelUpWindow::Present(const Ref<DisplayInfo>& record) {
     World::Get<Audio>().Play("level_up");
-    levelTxt->SetNumber(SessionMgr::Instance()->sessionUserInfo->Level);
     origin->Setup(record->RewardInfo->Rewards);
     ApplyLayouts(GetObject());
     GuiMgr::ShowReward(record->RewardInfo, &origin->GetObject());
@@ -43,10 +41,6 @@ void LevelUpWindow::Present(const Ref<DisplayInfo>& record) {
 
 void PromotionWindow::Present(const Ref<DisplayInfo>&) {
     World::Get<Audio>().Play("promotion");
-    const auto league = SessionMgr::Instance()->GetUserLeagueData();
-    if (!league) return;
-    leagueIcon->SetSprite(Global::RES_UI_ICON + league->Icon);
-    leagueName->SetTerm({Global::STR_UI + league->Name});
 }
 
 bool RewardWindow::HasEnergy(const Ref<RewardInfo>& info) {

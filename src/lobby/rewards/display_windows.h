@@ -33,7 +33,6 @@ class LevelUpWindow : public TimedDisplayWindow {
 public:
     LevelUpWindow() : TimedDisplayWindow(3) {}
 
-    Handle<Label> levelTxt;
     Handle<RewardRow> origin;
 
 private:
@@ -43,9 +42,6 @@ private:
 class PromotionWindow : public TimedDisplayWindow {
 public:
     PromotionWindow() : TimedDisplayWindow(4) {}
-
-    Handle<Image> leagueIcon;
-    Handle<Label> leagueName;
 
 private:
     void Present(const Ref<DisplayInfo>& record) override;

@@ -45,16 +45,16 @@ Celebration BuildCelebration(Layout ui, std::string name, const Term& banner, Co
 void BuildLevelUpWindow(Layout ui) {
     const auto [screen, emblem, column] = BuildCelebration(ui, "LevelUpWindow", Term{"LBL_LevelUp"}, Theme::BLUE);
     auto& window = screen.Add<LevelUpWindow>();
-    window.levelTxt =
-        emblem.Image("Badge", "UI/icon/ico_level").Text("Level", Theme::Outlined(110)).Fill(Edges::All(56));
+    // The record names no level, and the player's own may already be that of a later record in the queue.
+    emblem.Image("Badge", "UI/icon/ico_level").Image("Arrow", "UI/icon/ico_upgrade").Fill(Edges::All(62));
     window.origin = RewardRow::Build(column);
 }
 
 void BuildPromotionWindow(Layout ui) {
     const auto [screen, emblem, column] = BuildCelebration(ui, "PromotionWindow", Term{"LBL_Promotion"}, Theme::GOLD);
-    auto& window = screen.Add<PromotionWindow>();
-    window.leagueIcon = emblem.Image("LeagueIcon");
-    window.leagueName = column.Text("LeagueName", Theme::Outlined(56));
+    screen.Add<PromotionWindow>();
+    // Nor does it name a league, and the player's own may already be a later one.
+    emblem.Image("Trophy", "UI/icon/ico_trophy");
     column.Paragraph(Term{"LBL_PromotionMsg"}).Tint(Theme::MIST);
 }
 

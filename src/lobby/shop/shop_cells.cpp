@@ -41,8 +41,10 @@ void ShopHeaderCellView::Show() {
     const auto& header = ContentAs<ShopContentHeader>();
     headerImage->color = header.shopColor;
     shopName->SetText(header.shopName);
+    // A recycled cell keeps a description it once showed when a later record has none.
+    if (header.shopDesc.empty()) return;
     shopDesc->SetText(header.shopDesc);
-    shopDesc->GetObject().SetActive(!header.shopDesc.empty());
+    shopDesc->GetObject().SetActive(true);
 }
 
 void ShopTimeHeaderCellView::Show() {
@@ -53,8 +55,10 @@ void ShopTimeHeaderCellView::Show() {
 
 void ShopTimeHeaderCellView::ShowTimeLeft() {
     const auto& header = ContentAs<ShopContentTimeHeader>();
-    const double left = header.shopInfo ? header.shopInfo->LeftTime : header.shopLeftTime;
-    shopDesc->SetText(left > 0 ? header.shopDesc + Helpers::GetTimeString(left) : "");
+    const bool offerRuns = header.shopInfo && header.shopInfo->LeftTime > 0;
+    const double left = offerRuns ? header.shopInfo->LeftTime : header.shopLeftTime;
+    // Once the time is up the label keeps its last text, until a new record comes with the renewal.
+    if (left > 0) shopDesc->SetText(header.shopDesc + Helpers::GetTimeString(left));
 }
 
 void ShopTimeHeaderCellView::OnRenewClicked() {
@@ -89,11 +93,13 @@ void ShopContentBoosterCellView::Show() {
 
 void ShopContentChestCellView::Show() {
     const auto& offer = ContentAs<ShopContentChest>();
+    availTmt->SetText(offer.max > 0 ? fmt::format("{}/{}", offer.avails, offer.max) : "");
+    availTmt->GetObject().Parent()->SetActive(offer.max > 0);
+    // The legendary offer is listed even when its chest is not in the tables; the chest then stays as it was.
+    if (!offer.treasureData) return;
     treasureWidget->Setup(offer.treasureData, true);
     amountsTmt->SetText(Helpers::ChestGoldStr(offer.treasureData) + "   " + Helpers::ChestUnitStr(offer.treasureData));
     starsTmt->SetText(ChestStarsText(offer.treasureData));
-    availTmt->SetText(offer.max > 0 ? fmt::format("{}/{}", offer.avails, offer.max) : "");
-    availTmt->GetObject().Parent()->SetActive(offer.max > 0);
 }
 
 void ShopContentBuyCellView::Show() {

@@ -85,15 +85,14 @@ void ShopList::LoadBoosters() {
     Append<ShopContentFooter>(shopFooterTemplate);
 }
 
+// The unit packs come here only with a chest of the tables; the legendary offer may come without one.
 void ShopList::LoadOffer(const Ref<ShopTreasureInfo>& offer) {
-    const Ref<TreasureData> chest = DataMgr::Instance()->GetTreasureData(offer->TreasureId);
-    if (!chest) return;
     const auto header = Append<ShopContentTimeHeader>(shopTimeHeaderTemplate);
     Entitle(*header, CHEST_COLOR, "LBL_ShopChestBuy", "LBL_ShopChestBuyLeft");
     header->shopInfo = offer;
 
     const auto row = Append<ShopContentChest>(shopContentChestTemplate);
-    row->treasureData = chest;
+    row->treasureData = DataMgr::Instance()->GetTreasureData(offer->TreasureId);
     row->avails = offer->LeftCount;
     row->max = offer->LimitCount;
     Append<ShopContentFooter>(shopFooterTemplate);

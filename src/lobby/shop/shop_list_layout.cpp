@@ -28,13 +28,13 @@ Piece<Image> BuildHeader(Layout cell, ShopHeaderCellView& view) {
 
 void BuildHeaderCell(Layout cell) {
     auto& view = cell.Add<ShopHeaderCellView>();
-    view.shopDesc = BuildHeader(cell, view).Text("Description", Theme::SMALL);
+    view.shopDesc = BuildHeader(cell, view).Text("Description", Theme::SMALL).Hidden();
 }
 
 void BuildTimeHeaderCell(Layout cell) {
     auto& view = cell.Add<ShopTimeHeaderCellView>();
     const auto banner = BuildHeader(cell, view);
-    view.shopDesc = banner.Text("Description", Theme::Outlined(25)).Flex().Align(Anchor::RIGHT);
+    view.shopDesc = banner.Text("Description", Theme::Outlined(25)).Flex().Align(Anchor::RIGHT).Hidden();
     view.shopRefreshBtn = banner.IconButton("RenewButton", "ico_refresh", 72, Tone::Confirm)
                               .OnClick(view, &ShopTimeHeaderCellView::OnRenewClicked);
 }
