@@ -162,6 +162,24 @@ TEST_F(RulesTest, TheLogKeepsEffectiveSwapsAndLeavesOvertimeOutOfItsTotal) {
     EXPECT_EQ(overtime.SampledRecords.back()->Start, 30);
 }
 
+TEST_F(RulesTest, ASwapThatAFallingBlockRefusesIsNotMadeYetLogged) {
+    Arrange(grid, THREE);
+    PuzzleBlock& dropping = *grid.At(MAKE_THREE.from);
+    dropping.position.y += 2;
+    grid.StartFall(dropping, MAKE_THREE.from.row).RecalcDuration();
+    FakeBattle::Swap(MAKE_THREE);
+    world.Run(0.15f);
+    ASSERT_TRUE(dropping.falling) << "the swap's input step has to come while the block falls";
+    EXPECT_TRUE(grid.blockSwaps.empty());
+
+    const PuzzleInfo log = Record();
+    ASSERT_EQ(log.SwapRecords.size(), 1U);
+    EXPECT_EQ(std::pair(log.SwapRecords[0]->FromRow, log.SwapRecords[0]->ToRow), std::pair(1, 0));
+    EXPECT_TRUE(RunUntilAtRest(puzzle));
+    EXPECT_EQ(grid.At(MAKE_THREE.from), &dropping);
+    EXPECT_FALSE(dropping.cleared);
+}
+
 TEST_F(RulesTest, AStillBoardShowsAHintUntilItMoves) {
     const auto hinted = [&] { return std::ranges::count_if(grid.Cells(), &PuzzleBlock::hinted); };
     Arrange(grid, THREE);
