@@ -19,7 +19,7 @@ void Puzzle::Start() {
     puzzleHintTime = setup.hintTime;
     puzzleResult.spiritSampleRate = setup.spiritSampleRate;
 
-    supply.emplace(grid, chains, std::move(generator)).Construct(true);
+    supply.emplace(grid, std::move(generator)).Construct(true);
     AddStates();
     fsm.InitState("Ready");
 }
