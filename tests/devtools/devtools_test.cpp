@@ -32,11 +32,13 @@ struct DevtoolsTest : testing::Test {
     }
 
     // The bots run on the wall clock, which is far slower than the driver's.
-    void DrawUntil(const std::function<bool()>& condition) {
-        while (!condition()) {
+    bool DrawUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes{2};
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
             driver.Step();
             World::Get<Renderer>().DrawOffscreen();
         }
+        return condition();
     }
 
     int CountAccounts() const {
@@ -101,19 +103,33 @@ TEST_F(DevtoolsTest, EveryBotLogsInWhileTheScreenDraws) {
     const int before = CountAccounts();
     Play("tap StressButton\ntap StartStress");
     const auto& stress = TheOnly<DevStress>();
-    DrawUntil([&] {
-        return stress.botCountTxt->Text().starts_with("0\n") ||
-               stress.statsTxt->Text().find("Failed") != std::string::npos;
-    });
+    ASSERT_TRUE(DrawUntil([&] { return stress.botCountTxt->Text().starts_with("0\n"); })) << stress.statsTxt->Text();
     EXPECT_EQ(stress.statsTxt->Text(), "");
     EXPECT_EQ(CountAccounts() - before, DevStress::BOT_COUNT);
 }
 
-TEST_F(DevtoolsTest, BotsThatFailStayListedAndGoWithTheScreen) {
-    World::Get<BuildSettings>().appUrl += "/nowhere";
-    Play("tap StressButton\ntap StartBot");
+TEST_F(DevtoolsTest, ABotIsDoneWithAnyNameReply) {
+    // Names such as "Bot0/1.0.0-preview" are too long for the server.
+    World::Get<BuildSettings>().version += "-preview";
+    Play("tap StressButton\ntap StartStress");
     const auto& stress = TheOnly<DevStress>();
-    DrawUntil([&] { return stress.statsTxt->Text().find("Failed, HTTP Error : 404") != std::string::npos; });
+    EXPECT_TRUE(DrawUntil([&] { return stress.botCountTxt->Text().starts_with("0\n"); })) << stress.statsTxt->Text();
+}
+
+TEST_F(DevtoolsTest, BotsThatFailStayListedAsWaitingAndGoWithTheScreen) {
+    // Shared, since the log outlives the test's body.
+    const auto errors = std::make_shared<int>(0);
+    World::Get<Logger>().sink = [errors](LogLevel, std::string_view line) {
+        *errors += line.starts_with("HTTP Error : 404");
+    };
+    World::Get<BuildSettings>().appUrl += "/nowhere";
+    Play("tap StressButton\ntap StartStress");
+    const auto& stress = TheOnly<DevStress>();
+    ASSERT_TRUE(DrawUntil([&] { return *errors == DevStress::BOT_COUNT; })) << *errors;
+    Play("run 1");
+    EXPECT_EQ(stress.statsTxt->Text(), fmt::format("Request : {}\n", DevStress::BOT_COUNT));
+    EXPECT_TRUE(stress.botCountTxt->Text().starts_with(fmt::format("{}\n", DevStress::BOT_COUNT)));
+
     Play("key Escape\nwait gone DevStress\ntap StressButton\nrun 1");
     EXPECT_EQ(stress.statsTxt->Text(), "");
 }
