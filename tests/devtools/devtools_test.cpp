@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "devtools/fps_display.h"
 #include "devtools/stress/dev_stress.h"
 #include "devtools/viewers/viewers.h"
 #include "engine/base/file.h"
@@ -78,15 +79,18 @@ TEST_F(DevtoolsTest, EachCheatChangesThePlayerOnTheServer) {
 
 TEST_F(DevtoolsTest, ACaptureIsATransparentPictureThatTheGameThenShows) {
     const fs::path root = UseOwnResources();
-    const std::pair<std::string, Vec2> viewers[]{
-        {"DevUnit", {173, 200}}, {"DevTower", {340, 400}}, {"DevTreasure", {256, 256}}};
-    for (const auto& [scene, size] : viewers) {
+    // The file's size, then the preview's.
+    const std::tuple<std::string, Vec2, Vec2> viewers[]{{"DevUnit", {173, 200}, {173, 200}},
+                                                        {"DevTower", {340, 400}, {173, 200}},
+                                                        {"DevTreasure", {256, 256}, {256, 256}}};
+    for (const auto& [scene, size, preview] : viewers) {
         Play(fmt::format(
             "tap {0}\nwait scene {0}\nrun 1\nkey C\ntap Row1\ntap Row0\nrun 1\nkey C\nrun 0.1\nexpect clean", scene));
         const fs::path file =
             root / fs::path{TheOnly<CaptureTool>().Path()}.lexically_relative("Assets/_GAME/Resources");
         const Pixels picture = Pixels::Decode(ReadFile(file).value());
         EXPECT_EQ(Vec2(picture.width, picture.height), size) << scene;
+        EXPECT_EQ(TheOnly<CaptureTool>().capturedImage->GetObject().Size(), preview) << scene;
         const auto covered = std::ranges::count(picture.data, 255, &Pixels::Rgba::a);
         EXPECT_GT(covered, std::ssize(picture.data) / 10) << scene;
         EXPECT_EQ(picture.At(0, 0).a, 0) << scene;
@@ -96,6 +100,23 @@ TEST_F(DevtoolsTest, ACaptureIsATransparentPictureThatTheGameThenShows) {
         TheOnly<CaptureTool>().SetOutput("Unit/icon/", "../../settings");
         EXPECT_EQ(TheOnly<CaptureTool>().Path(), "");
         Play("tap Leave\nwait scene Lobby\nwait enabled DevButton\ntap DevButton");
+    }
+}
+
+TEST_F(DevtoolsTest, TheViewersListRowsByTheKeysThatTheTablesStore) {
+    Play("tap DevTower\nwait scene DevTower\nwait text ballista1\nexpect no-text Ballista\nrun 1");
+    Play("tap Leave\nwait scene Lobby\nwait enabled DevButton\ntap DevButton");
+    Play("tap DevFight\nwait scene DevFight\nwait text imp\nexpect no-text Imps");
+}
+
+TEST_F(DevtoolsTest, TheFrameRateIsWhiteAtTwoHundredthsOfTheScreensHeight) {
+    for (const auto& [size, pixels] : {std::pair{"540x960", 19}, {"1400x700", 14}}) {
+        Play(fmt::format("size {}\nrun 1", size));
+        const Object& display = TheOnly<FPSDisplay>().GetObject();
+        const Label& label = *display.Get<Label>();
+        EXPECT_FLOAT_EQ(label.style.size * display.GetInParents<Canvas>()->PixelsPerUnit(), pixels) << size;
+        EXPECT_EQ(label.style.color, Color::White());
+        EXPECT_TRUE(label.Text().starts_with("60\n")) << "the latency follows";
     }
 }
 
