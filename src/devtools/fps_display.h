@@ -14,6 +14,7 @@ public:
 private:
     void OnCreated() override;
     void OnFrame(float dt) override;
+    void FitToScreen();
 
     Handle<Label> label;
     float deltaTime = 0;

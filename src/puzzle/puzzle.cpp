@@ -19,7 +19,7 @@ void Puzzle::Start() {
     puzzleHintTime = setup.hintTime;
     puzzleResult.spiritSampleRate = setup.spiritSampleRate;
 
-    supply.emplace(grid, chains, std::move(generator)).Construct(true);
+    supply.emplace(grid, std::move(generator)).Construct(true);
     AddStates();
     fsm.InitState("Ready");
 }
@@ -54,10 +54,11 @@ void Puzzle::TakeInput() {
 }
 
 void Puzzle::TrySwap(PuzzleBlock* source, PuzzleBlock* target, const SwapEvent& event) {
-    if (!host->HasMoveEnergy() || !grid.TrySwapPanel(source, target)) return;
-    World::Get<Audio>().Play("swap");
-    if (!grid.SwapPanelPossible(*source, *target)) return;
-    host->UseMoveEnergy();
+    const bool swapped = host->HasMoveEnergy() && grid.TrySwapPanel(source, target);
+    if (swapped) World::Get<Audio>().Play("swap");
+    // The log keeps what the player meant, also when a falling block refused the swap.
+    if (!grid.SwapPanelPossible(source, target)) return;
+    if (swapped) host->UseMoveEnergy();
     if (!host->IsExtended()) puzzleResult.AddBlockSwapInputEvent(LockstepMgr::Instance()->CurrentFrame(), event);
 }
 

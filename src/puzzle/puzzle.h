@@ -2,6 +2,7 @@
 
 #include "frame/state_machine.h"
 #include "puzzle/board/block_supply.h"
+#include "puzzle/board/waiting_chains.h"
 #include "puzzle/puzzle_host.h"
 #include "puzzle/puzzle_result.h"
 #include "puzzle/tutorial/puzzle_tutorial.h"

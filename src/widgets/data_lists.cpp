@@ -36,16 +36,16 @@ struct Table<TreasureData> {
     static auto Find(int id) { return DataMgr::Instance()->GetTreasureData(id); }
 };
 
-// The player reaches these lists from the collection and the towers, so a row shows its name and not its key.
-std::string Caption(const UnitData& row) {
-    return Helpers::GetStr(row.Name, Global::STR_UNIT);
+std::string Caption(const UnitData& row, bool stored) {
+    return stored ? std::string{row.Name} : Helpers::GetStr(row.Name, Global::STR_UNIT);
 }
 
-std::string Caption(const TowerData& row) {
-    return Helpers::GetStr(row.Name, Global::STR_TOWER);
+std::string Caption(const TowerData& row, bool stored) {
+    return stored ? std::string{row.Name} : Helpers::GetStr(row.Name, Global::STR_TOWER);
 }
 
-std::string Caption(const TreasureData& row) {
+// Chests are named in the player's language in every list.
+std::string Caption(const TreasureData& row, bool) {
     return Helpers::GetStr(row.Name, Global::STR_UI) + "\n" + Helpers::GetStr(row.Grade, Global::STR_UI);
 }
 
@@ -76,7 +76,7 @@ template <class Row>
 CellView& DataList<Row>::GetCellView(RecyclingList& list, int dataIndex) {
     auto& cell = list.GetCell<DataCellView>({"Row", BuildCell});
     cell.icon->SetSprite(Table<Row>::ICONS + rows[dataIndex]->Icon);
-    cell.nameText->SetText(Caption(*rows[dataIndex]));
+    cell.nameText->SetText(Caption(*rows[dataIndex], storedNames));
     // The tables may have been refreshed since the list was filled.
     cell.onSelected = {this, [this](int index) {
                            if (const auto row = Table<Row>::Find(rows[index]->Id)) onSelected.Fire(row);

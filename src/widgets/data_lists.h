@@ -22,6 +22,8 @@ public:
     static Piece<DataList> Build(Layout parent);
 
     Event<const Ref<Row>&> onSelected;
+    // The developer's viewers name a unit or a tower by the key that its row stores; a player reads its name.
+    bool storedNames = false;
 
     int GetNumberOfCells() override { return static_cast<int>(rows.size()); }
     float GetCellViewSize(int) override { return CELL_SIZE; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "devtools/fps_display.h"
 #include "devtools/stress/dev_stress.h"
 #include "devtools/viewers/viewers.h"
 #include "engine/base/file.h"
@@ -32,11 +33,13 @@ struct DevtoolsTest : testing::Test {
     }
 
     // The bots run on the wall clock, which is far slower than the driver's.
-    void DrawUntil(const std::function<bool()>& condition) {
-        while (!condition()) {
+    bool DrawUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes{2};
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
             driver.Step();
             World::Get<Renderer>().DrawOffscreen();
         }
+        return condition();
     }
 
     int CountAccounts() const {
@@ -76,15 +79,18 @@ TEST_F(DevtoolsTest, EachCheatChangesThePlayerOnTheServer) {
 
 TEST_F(DevtoolsTest, ACaptureIsATransparentPictureThatTheGameThenShows) {
     const fs::path root = UseOwnResources();
-    const std::pair<std::string, Vec2> viewers[]{
-        {"DevUnit", {173, 200}}, {"DevTower", {340, 400}}, {"DevTreasure", {256, 256}}};
-    for (const auto& [scene, size] : viewers) {
+    // The file's size, then the preview's.
+    const std::tuple<std::string, Vec2, Vec2> viewers[]{{"DevUnit", {173, 200}, {173, 200}},
+                                                        {"DevTower", {340, 400}, {173, 200}},
+                                                        {"DevTreasure", {256, 256}, {256, 256}}};
+    for (const auto& [scene, size, preview] : viewers) {
         Play(fmt::format(
             "tap {0}\nwait scene {0}\nrun 1\nkey C\ntap Row1\ntap Row0\nrun 1\nkey C\nrun 0.1\nexpect clean", scene));
         const fs::path file =
             root / fs::path{TheOnly<CaptureTool>().Path()}.lexically_relative("Assets/_GAME/Resources");
         const Pixels picture = Pixels::Decode(ReadFile(file).value());
         EXPECT_EQ(Vec2(picture.width, picture.height), size) << scene;
+        EXPECT_EQ(TheOnly<CaptureTool>().capturedImage->GetObject().Size(), preview) << scene;
         const auto covered = std::ranges::count(picture.data, 255, &Pixels::Rgba::a);
         EXPECT_GT(covered, std::ssize(picture.data) / 10) << scene;
         EXPECT_EQ(picture.At(0, 0).a, 0) << scene;
@@ -97,23 +103,54 @@ TEST_F(DevtoolsTest, ACaptureIsATransparentPictureThatTheGameThenShows) {
     }
 }
 
+TEST_F(DevtoolsTest, TheViewersListRowsByTheKeysThatTheTablesStore) {
+    Play("tap DevTower\nwait scene DevTower\nwait text ballista1\nexpect no-text Ballista\nrun 1");
+    Play("tap Leave\nwait scene Lobby\nwait enabled DevButton\ntap DevButton");
+    Play("tap DevFight\nwait scene DevFight\nwait text imp\nexpect no-text Imps");
+}
+
+TEST_F(DevtoolsTest, TheFrameRateIsWhiteAtTwoHundredthsOfTheScreensHeight) {
+    for (const auto& [size, pixels] : {std::pair{"540x960", 19}, {"1400x700", 14}}) {
+        Play(fmt::format("size {}\nrun 1", size));
+        const Object& display = TheOnly<FPSDisplay>().GetObject();
+        const Label& label = *display.Get<Label>();
+        EXPECT_FLOAT_EQ(label.style.size * display.GetInParents<Canvas>()->PixelsPerUnit(), pixels) << size;
+        EXPECT_EQ(label.style.color, Color::White());
+        EXPECT_TRUE(label.Text().starts_with("60\n")) << "the latency follows";
+    }
+}
+
 TEST_F(DevtoolsTest, EveryBotLogsInWhileTheScreenDraws) {
     const int before = CountAccounts();
     Play("tap StressButton\ntap StartStress");
     const auto& stress = TheOnly<DevStress>();
-    DrawUntil([&] {
-        return stress.botCountTxt->Text().starts_with("0\n") ||
-               stress.statsTxt->Text().find("Failed") != std::string::npos;
-    });
+    ASSERT_TRUE(DrawUntil([&] { return stress.botCountTxt->Text().starts_with("0\n"); })) << stress.statsTxt->Text();
     EXPECT_EQ(stress.statsTxt->Text(), "");
     EXPECT_EQ(CountAccounts() - before, DevStress::BOT_COUNT);
 }
 
-TEST_F(DevtoolsTest, BotsThatFailStayListedAndGoWithTheScreen) {
-    World::Get<BuildSettings>().appUrl += "/nowhere";
-    Play("tap StressButton\ntap StartBot");
+TEST_F(DevtoolsTest, ABotIsDoneWithAnyNameReply) {
+    // Names such as "Bot0/1.0.0-preview" are too long for the server.
+    World::Get<BuildSettings>().version += "-preview";
+    Play("tap StressButton\ntap StartStress");
     const auto& stress = TheOnly<DevStress>();
-    DrawUntil([&] { return stress.statsTxt->Text().find("Failed, HTTP Error : 404") != std::string::npos; });
+    EXPECT_TRUE(DrawUntil([&] { return stress.botCountTxt->Text().starts_with("0\n"); })) << stress.statsTxt->Text();
+}
+
+TEST_F(DevtoolsTest, BotsThatFailStayListedAsWaitingAndGoWithTheScreen) {
+    // Shared, since the log outlives the test's body.
+    const auto errors = std::make_shared<int>(0);
+    World::Get<Logger>().sink = [errors](LogLevel, std::string_view line) {
+        *errors += line.starts_with("HTTP Error : 404");
+    };
+    World::Get<BuildSettings>().appUrl += "/nowhere";
+    Play("tap StressButton\ntap StartStress");
+    const auto& stress = TheOnly<DevStress>();
+    ASSERT_TRUE(DrawUntil([&] { return *errors == DevStress::BOT_COUNT; })) << *errors;
+    Play("run 1");
+    EXPECT_EQ(stress.statsTxt->Text(), fmt::format("Request : {}\n", DevStress::BOT_COUNT));
+    EXPECT_TRUE(stress.botCountTxt->Text().starts_with(fmt::format("{}\n", DevStress::BOT_COUNT)));
+
     Play("key Escape\nwait gone DevStress\ntap StressButton\nrun 1");
     EXPECT_EQ(stress.statsTxt->Text(), "");
 }

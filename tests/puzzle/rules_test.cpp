@@ -162,6 +162,44 @@ TEST_F(RulesTest, TheLogKeepsEffectiveSwapsAndLeavesOvertimeOutOfItsTotal) {
     EXPECT_EQ(overtime.SampledRecords.back()->Start, 30);
 }
 
+TEST_F(RulesTest, ASwapThatAFallingBlockRefusesIsNotMadeYetLogged) {
+    Arrange(grid, THREE);
+    PuzzleBlock& dropping = *grid.At(MAKE_THREE.from);
+    dropping.position.y += 2;
+    grid.StartFall(dropping, MAKE_THREE.from.row).RecalcDuration();
+    FakeBattle::Swap(MAKE_THREE);
+    world.Run(0.15f);
+    ASSERT_TRUE(dropping.falling) << "the swap's input step has to come while the block falls";
+    EXPECT_TRUE(grid.blockSwaps.empty());
+
+    const PuzzleInfo log = Record();
+    ASSERT_EQ(log.SwapRecords.size(), 1U);
+    EXPECT_EQ(std::pair(log.SwapRecords[0]->FromRow, log.SwapRecords[0]->ToRow), std::pair(1, 0));
+    EXPECT_TRUE(RunUntilAtRest(puzzle));
+    EXPECT_EQ(grid.At(MAKE_THREE.from), &dropping);
+    EXPECT_FALSE(dropping.cleared);
+}
+
+TEST_F(RulesTest, AColumnDropsIntoAFreshHoleInTheStepThatTheSwapAboveItResolves) {
+    // The bomb that is moved into the run waits in a chain, with its neighbours, until the clear.
+    Arrange(grid, "....... ....... ...B... .RR.... ....... .......");
+    PuzzleBlock& below = *grid.At({1, 3});
+    FakeBattle::Swap(DOWN);
+    ASSERT_TRUE(RunUntil([&] { return !grid.blockSwaps.empty(); }));
+    // The end of an earlier clear: the cell empties while the swap still runs.
+    below.cleared = true;
+    below.destroyDelay = 0.05f;
+    ASSERT_TRUE(RunUntil([&] { return grid.blockSwaps.empty(); }));
+    ASSERT_EQ(grid.At({1, 3}), nullptr);
+
+    const PuzzleBlock& bomb = *grid.At(DOWN.to);
+    EXPECT_TRUE(bomb.cleared && bomb.falling) << "it is cleared on its way down";
+    EXPECT_TRUE(grid.HasFallingBlock({1, 3}));
+    EXPECT_TRUE(grid.HasFallingBlock({5, 3})) << "and the column is refilled at once";
+    EXPECT_TRUE(RunUntilAtRest(puzzle));
+    EXPECT_EQ(grid.Blocks().size(), grid.Cells().size());
+}
+
 TEST_F(RulesTest, AStillBoardShowsAHintUntilItMoves) {
     const auto hinted = [&] { return std::ranges::count_if(grid.Cells(), &PuzzleBlock::hinted); };
     Arrange(grid, THREE);

@@ -32,7 +32,7 @@ Move HastyMove(PuzzleGrid& grid) {
         PuzzleBlock* from = grid.At(move.from);
         PuzzleBlock* to = grid.At(move.to);
         if (PuzzleGrid::IsChainable(from) && PuzzleGrid::IsChainable(to) &&
-            (from->IsRainbowed() || grid.SwapPanelPossible(*from, *to)))
+            (from->IsRainbowed() || grid.SwapPanelPossible(from, to)))
             break;
     }
     return move;

@@ -46,6 +46,9 @@ void DevStress::AddBot(int idx) {
 }
 
 void DevStress::OnFrame(float dt) {
+    for (const auto& bot : bots) {
+        if (const std::string report = bot->TakeReport(); !report.empty()) Log::Info("{}", report);
+    }
     std::erase_if(bots, [](const auto& bot) { return bot->IsDone(); });
     if (!bots.empty()) stressTime += dt;
     std::map<std::string, int> stats;

@@ -3,11 +3,12 @@
 #include "engine/net/http.h"
 #include "gamedata/record_extensions.h"
 #include "protocol/requests/account.h"
+#include "session/net/transport.h"
 
 namespace Vorn {
 namespace {
 
-constexpr std::chrono::milliseconds STOP_POLL{100};
+constexpr std::chrono::milliseconds THREAD_FREQUENCY{100};
 
 }  // namespace
 
@@ -19,10 +20,11 @@ void BaseBot::Start() {
         stop = std::move(token);
         try {
             Run();
-            done = true;
         } catch (const std::exception& failure) {
-            SetStatus(fmt::format("Failed, {}", failure.what()));
+            Report(failure.what());
         }
+        // A script that stopped short leaves the bot listed, as one that waits for its reply, until it is stopped.
+        while (!done && !stop.stop_requested()) std::this_thread::sleep_for(THREAD_FREQUENCY);
     });
 }
 
@@ -36,6 +38,16 @@ void BaseBot::SetStatus(std::string value) {
     status = std::move(value);
 }
 
+std::string BaseBot::TakeReport() {
+    const std::lock_guard lock{statusMutex};
+    return std::exchange(report, {});
+}
+
+void BaseBot::Report(std::string line) {
+    const std::lock_guard lock{statusMutex};
+    report = std::move(line);
+}
+
 Ref<BaseRes> BaseBot::Exchange(BaseReq baseReq) {
     SetStatus("Request");
     if (sessionCommon) {
@@ -44,10 +56,10 @@ Ref<BaseRes> BaseBot::Exchange(BaseReq baseReq) {
         baseReq.Common = sessionCommon;
     }
     auto reply = Decode<BaseRes>(Post(EncodePlain(baseReq)));
-    if (reply->Common->Code != Common::ResponseCode::Ok)
-        throw std::runtime_error(fmt::format("response code {}", static_cast<int>(reply->Common->Code)));
+    if (const auto code = reply->Common->Code; code != Common::ResponseCode::Ok)
+        throw std::runtime_error(
+            fmt::format("Recv response : {}, {}", reply->Response.Name(), Transport::NameOf(code)));
     sessionCommon = reply->Common;
-    if (Extensions::Failed(*reply)) throw std::runtime_error("refused " + reply->Result->ResultMsg);
     return reply;
 }
 
@@ -58,11 +70,16 @@ std::vector<uint8_t> BaseBot::Post(std::vector<uint8_t> body) {
 
     do {
         if (stop.stop_requested()) throw std::runtime_error("stopped");
-    } while (!context.connections.try_acquire_for(STOP_POLL));
+    } while (!context.connections.try_acquire_for(THREAD_FREQUENCY));
     HttpResponse response = Http::Perform(std::move(request), stop);
     context.connections.release();
 
-    if (response.IsNetworkError()) throw std::runtime_error(fmt::format("HTTP Error : {}", NameOf(response.state)));
+    if (response.IsNetworkError()) {
+        const std::string_view state = NameOf(response.state);
+        throw std::runtime_error(response.message.empty()
+                                     ? fmt::format("HTTP Error : {}", state)
+                                     : fmt::format("HTTP Error : {}, {}", state, response.message));
+    }
     if (!response.IsSuccess())
         throw std::runtime_error(fmt::format("HTTP Error : {}, {}", response.status, response.message));
     cookie = response.Header(SET_COOKIE).value_or(cookie);
@@ -70,12 +87,15 @@ std::vector<uint8_t> BaseBot::Post(std::vector<uint8_t> body) {
 }
 
 void StressBot::Run() {
-    SendReq(WarmReq{});
+    using Extensions::Failed;
+    if (Failed(*SendReq(WarmReq{}))) return;
     const auto login =
         SendReq(LoginReq{.StoreType = context.storeType, .PushToken = context.pushToken, .DeviceId = context.deviceId});
-    SendReq(AgreeReq{});
-    SendReq(UserInfoReq{login->AccountInfo->Uid, context.regionCode});
+    if (Failed(*login) || Failed(*SendReq(AgreeReq{}))) return;
+    // The player data and the name go on whatever the server made of them.
+    SendReq(UserInfoReq{login->Response.As<LoginRes>()->AccountInfo->Uid, context.regionCode});
     SendReq(NameReq{userAgent});
+    MarkDone();
 }
 
 }  // namespace Vorn

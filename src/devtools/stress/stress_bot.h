@@ -39,17 +39,22 @@ public:
     void RequestStop() { thread.request_stop(); }
     void Stop() { thread = {}; }
 
-    // These two are safe on any thread. A bot that failed is never done, and its status says why.
+    // These are safe on any thread. A bot whose script stopped short is never done, and still reads as waiting for
+    // its reply.
     bool IsDone() const { return done; }
     std::string Status() const;
+    // What went wrong, once: a thread without a world cannot write to the log itself.
+    std::string TakeReport();
 
 protected:
-    virtual void Run() {}
+    virtual void Run() { MarkDone(); }
+    void MarkDone() { done = true; }
 
-    // Blocks until the reply has come. Any failure throws, which ends the bot.
+    // Blocks until the reply has come, whatever its result. A failed exchange, or a reply whose code is not Ok, throws,
+    // which ends the script.
     template <class Req>
-    Ref<typename Req::Reply> SendReq(Req request) {
-        return Exchange({.Request = std::move(request)})->Response.template As<typename Req::Reply>();
+    Ref<BaseRes> SendReq(Req request) {
+        return Exchange({.Request = std::move(request)});
     }
 
     BotContext& context;
@@ -59,12 +64,14 @@ private:
     Ref<BaseRes> Exchange(BaseReq baseReq);
     std::vector<uint8_t> Post(std::vector<uint8_t> body);
     void SetStatus(std::string value);
+    void Report(std::string line);
 
     std::string cookie;
     Ref<Common> sessionCommon;
     std::stop_token stop;
     mutable std::mutex statusMutex;
     std::string status;
+    std::string report;
     std::atomic<bool> done = false;
     std::jthread thread;
 };

@@ -20,6 +20,7 @@ public:
 
     virtual Rect Area() const = 0;
     virtual Vec2 TargetSize() const = 0;
+    virtual Vec2 PreviewSize() const { return {173, 200}; }
 
     void Capture() { StartRoutine(this, CaptureAtEndOfFrame(Area(), TargetSize())); }
     void ClearImage();
@@ -67,6 +68,7 @@ public:
 
     Rect Area() const override;
     Vec2 TargetSize() const override { return {targetWidth, targetHeight}; }
+    Vec2 PreviewSize() const override { return TargetSize(); }
 };
 
 }  // namespace Vorn

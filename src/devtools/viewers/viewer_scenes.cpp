@@ -21,18 +21,27 @@ void BuildBackButton(Layout ui) {
 
 void BuildCaptureNotes(Layout ui, CaptureTool& capture) {
     const TextStyle style{.size = 22, .color = Color::Black(), .alignment = Anchor::TOP_LEFT, .wrap = true};
-    const Layout notes = ui.Column("Notes", 2).AlongTop(110, Edges::All(12)).Align(Anchor::TOP);
+    const Layout notes = ui.Column("Notes", 2).AlongTop(110, {12, 12, 72, 12}).Align(Anchor::TOP);
     notes.Text("Keys", style)->SetText("Press C to do transparent capturing, please capture those boxes");
     notes.Text("Alpha", style)
         ->SetText(
             "The result won't include background color, and the transparency (alpha value) in scene objects, is also "
             "can be captured");
 
-    const auto preview = ui.Image("capturedImage").Size(173, 200).At(Anchor::TOP_LEFT, {12, -126});
+    const Vec2 size = capture.PreviewSize();
+    const auto preview = ui.Image("capturedImage").Size(size.x, size.y).At(Anchor::TOP_LEFT, {12, -126});
     const auto hint = preview.Text("Hint", Theme::SMALL).Tint(Theme::GREEN).Pin(Anchor::BOTTOM, {0, -18});
     hint->SetText("press S to clear");
     capture.capturedImage = preview;
     capture.clearHint = hint;
+}
+
+// The rows to choose from, by the names that the tables store.
+template <class Row, class Viewer>
+void BuildRowList(Layout parent, Viewer& viewer, void (Viewer::*onSelected)(const Ref<Row>&)) {
+    const auto list = DataList<Row>::Build(parent);
+    list->storedNames = true;
+    list->onSelected.Add(&viewer, onSelected);
 }
 
 // Answers the column of controls at the bottom, whose first member is a row of buttons.
@@ -69,20 +78,18 @@ void BuildUnitViewer(Layout scene) {
         button.Text("Label", Theme::SMALL)->SetText(state);
         button->onClick.Add(viewer, [&viewer, state] { viewer.SetStateOfUnits(state); });
     }
-    UnitDataList::Build(controls)->onSelected.Add(&viewer, &DevUnit::OnUnitDataSelected);
+    BuildRowList(controls, viewer, &DevUnit::OnUnitDataSelected);
 }
 
 void BuildTowerViewer(Layout scene) {
     auto& viewer = scene->AddChild("TowerPoint").Add<DevTower>();
     viewer.tower = World::Get<Templates>().Find(TOWER_TEMPLATE)->Instantiate<Tower>(&viewer.GetObject());
-    TowerDataList::Build(BuildStudio<TowerCapture>(scene, viewer))
-        ->onSelected.Add(&viewer, &DevTower::OnTowerDataSelected);
+    BuildRowList(BuildStudio<TowerCapture>(scene, viewer), viewer, &DevTower::OnTowerDataSelected);
 }
 
 void BuildTreasureViewer(Layout scene) {
     auto& viewer = scene->AddChild("TreasurePoint").Add<DevTreasure>();
-    TreasureDataList::Build(BuildStudio<TreasureCapture>(scene, viewer))
-        ->onSelected.Add(&viewer, &DevTreasure::OnTreasureDataSelected);
+    BuildRowList(BuildStudio<TreasureCapture>(scene, viewer), viewer, &DevTreasure::OnTreasureDataSelected);
 }
 
 // The arena without an opponent, with the bench's controls in place of the board.
@@ -102,7 +109,7 @@ void BuildFightBench(Layout scene) {
     const auto side = panel.Checkbox("SideToggle", Term{"Dev/PLAYER_SIDE"});
     side->SetOn(true);
     side->onChanged.Add(&fight, &DevFight::OnUnitSideToggled);
-    UnitDataList::Build(panel)->onSelected.Add(&fight, &DevFight::OnUnitDataSelected);
+    BuildRowList(panel, fight, &DevFight::OnUnitDataSelected);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ public:
     bool deactivateOnAwake = true;
     float activateDelay = 0;
 
+    void Activate() { SetFiguresActive(true); }
+    void Deactivate() { SetFiguresActive(false); }
+
 private:
     void OnCreated() override;
     void OnFrame(float dt) override;

@@ -88,7 +88,7 @@ void BlockSupply::Fill() {
 }
 
 bool BlockSupply::HoldsUp(const PuzzleBlock* block) const {
-    return block && (block->cleared || block->swapping || chains.IsInChain(block));
+    return block && (block->cleared || block->swapping);
 }
 
 int BlockSupply::GetHoles(Coordinate cell) const {

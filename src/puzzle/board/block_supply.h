@@ -1,7 +1,7 @@
 #pragma once
 
+#include "puzzle/board/puzzle_grid.h"
 #include "puzzle/board/random_generator.h"
-#include "puzzle/board/waiting_chains.h"
 
 namespace Vorn {
 
@@ -9,8 +9,7 @@ namespace Vorn {
 // blocks are the engine's chance.
 class BlockSupply {
 public:
-    BlockSupply(PuzzleGrid& grid, const WaitingChains& chains, RandomGenerator generator)
-        : grid(grid), chains(chains), blockTypeGenerator(std::move(generator)) {}
+    BlockSupply(PuzzleGrid& grid, RandomGenerator generator) : grid(grid), blockTypeGenerator(std::move(generator)) {}
 
     // Fills the empty grid. Only the initial board is sure to hold no run.
     void Construct(bool initial);
@@ -27,7 +26,8 @@ public:
 private:
     PuzzleBlockType NextColor() { return static_cast<PuzzleBlockType>(blockTypeGenerator.NextValue()); }
     PuzzleBlockType NextColorWithoutRun(Coordinate cell);
-    // Nothing falls from or past such a block.
+    // Nothing falls from or past such a block. One that waits in a chain does not hold the column: it may fall and be
+    // cleared on its way.
     bool HoldsUp(const PuzzleBlock* block) const;
     int GetHoles(Coordinate cell) const;
     int LowestFreeRow(Coordinate cell) const;
@@ -37,7 +37,6 @@ private:
     void FillEmpties(int col);
 
     PuzzleGrid& grid;
-    const WaitingChains& chains;
     RandomGenerator blockTypeGenerator;
     int blockSeed = 0;
 };

@@ -76,11 +76,12 @@ bool PuzzleGrid::TrySwapPanel(PuzzleBlock* a, PuzzleBlock* b) {
     return true;
 }
 
-bool PuzzleGrid::SwapPanelPossible(PuzzleBlock& a, PuzzleBlock& b) {
-    if (!a.IsNormalState() && !b.IsNormalState()) return true;
-    SwitchPanel(a, b);
-    const bool makesRun = HasChain(a) || HasChain(b);
-    SwitchPanel(a, b);
+bool PuzzleGrid::SwapPanelPossible(PuzzleBlock* a, PuzzleBlock* b) {
+    if (!a || !b || a->cleared || b->cleared) return false;
+    if (!a->IsNormalState() && !b->IsNormalState()) return true;
+    SwitchPanel(*a, *b);
+    const bool makesRun = HasChain(*a) || HasChain(*b);
+    SwitchPanel(*a, *b);
     return makesRun;
 }
 

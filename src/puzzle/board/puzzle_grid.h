@@ -64,8 +64,8 @@ public:
     void SwitchPanel(PuzzleBlock& a, PuzzleBlock& b);
     // Starts the swap if the two are settled neighbours.
     bool TrySwapPanel(PuzzleBlock* a, PuzzleBlock* b);
-    // Whether the swap makes a run or joins two specials.
-    bool SwapPanelPossible(PuzzleBlock& a, PuzzleBlock& b);
+    // Whether the swap makes a run or joins two specials, whether or not the two could start it now.
+    bool SwapPanelPossible(PuzzleBlock* a, PuzzleBlock* b);
 
     BlockFall& StartFall(PuzzleBlock& block, int targetRow, float overshoot = 0);
     bool HasFallingBlock(Coordinate target) const;

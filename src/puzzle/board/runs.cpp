@@ -99,8 +99,7 @@ std::vector<Move> PossibleMoves(PuzzleGrid& grid) {
     for (PuzzleBlock* block : grid.Cells()) {
         for (const Coordinate step : {Step::RIGHT, Step::UP}) {
             PuzzleBlock* neighbour = grid.At(block->cell + step);
-            if (neighbour && grid.SwapPanelPossible(*block, *neighbour))
-                moves.push_back({block->cell, neighbour->cell});
+            if (grid.SwapPanelPossible(block, neighbour)) moves.push_back({block->cell, neighbour->cell});
         }
     }
     return moves;

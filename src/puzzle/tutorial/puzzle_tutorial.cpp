@@ -48,7 +48,7 @@ const std::vector<Frame>& Script() {
 bool Works(PuzzleGrid& grid, Move move) {
     PuzzleBlock& from = *grid.At(move.from);
     PuzzleBlock& to = *grid.At(move.to);
-    return from.IsRainbowed() || to.IsRainbowed() || grid.SwapPanelPossible(from, to);
+    return from.IsRainbowed() || to.IsRainbowed() || grid.SwapPanelPossible(&from, &to);
 }
 
 }  // namespace
