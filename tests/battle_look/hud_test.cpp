@@ -5,6 +5,7 @@
 #include "battle/result/result_widgets.h"
 #include "battle/units/unit.h"
 #include "gamedata/data_mgr.h"
+#include "session/session_mgr.h"
 #include "tests/staging/staged_match.h"
 
 namespace Vorn {
@@ -133,6 +134,19 @@ TEST_F(Hud, OnlyTheFieldTakesTheCameraAndItReturnsASecondAfterTheLastTouch) {
     }
     match.world.Run(0.8f);
     EXPECT_EQ(camera.ActiveMotor(), Motor::Overview);
+}
+
+// A recorded opponent without a player behind it keeps its numbers to itself, but the room its units take shows.
+TEST(OpponentCounts, AComputerOpponentShowsItsCapacityBarWithoutNumbersOrSpirit) {
+    for (const int uid : {0, 2}) {
+        StagedMatch match{{}};
+        SessionMgr::Instance()->battleSession.battleInfo->UserInfo->Uid = uid;
+        match.Enter();
+        const BattleHud::Side& enemy = World::Get<Scenes>().FindAll<BattleHud>().at(0)->enemy;
+        EXPECT_TRUE(enemy.teamCountBar->GetObject().IsActiveInScene()) << "uid " << uid;
+        EXPECT_EQ(enemy.teamCountBar->label->GetObject().IsActiveInScene(), uid != 0) << "uid " << uid;
+        EXPECT_EQ(enemy.potionCounter->GetObject().IsActiveInScene(), uid != 0) << "uid " << uid;
+    }
 }
 
 TEST(BattleResult, RewardSlotsSkipCrownsAndRainbowsAndCentreAChest) {
