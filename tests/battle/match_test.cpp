@@ -119,14 +119,16 @@ TEST_F(Match, TheServerCanNameOnlyAMapAsTheMap) {
     }
 }
 
+int Waiting(const char* pool, std::string_view name) {
+    return static_cast<int>(std::ranges::count_if(BattlePool(pool).GetObject().Children(),
+                                                  [&](const Object* object) { return object->name == name; }));
+}
+
 TEST_F(Match, APreloadKeepsAsManyOfAUnitAsItsCostAndCapacitySayAndTwiceAsManyShots) {
-    const auto waiting = [](const char* pool, std::string_view name) {
-        return std::ranges::count_if(BattlePool(pool).GetObject().Children(),
-                                     [&](const Object* object) { return object->name.ends_with(name); });
-    };
     BattlePreloader::PreloadUnit(301);  // One body, capacity 2, and a cost of 7 that counts as 10.7: (1 + 10) / 2.
-    EXPECT_EQ(waiting(POOL_UNIT, "bomber"), 5);
-    EXPECT_EQ(waiting(POOL_SKILL, "bomb"), 10);
+    EXPECT_EQ(Waiting(POOL_UNIT, "bomber"), 5);
+    for (const auto& [pool, name] : {std::pair{POOL_SKILL, "bomb"}, {POOL_AMMO, "bomb"}, {POOL_EFFECT, "explosion"}})
+        EXPECT_EQ(Waiting(pool, name), 10) << pool;
 }
 
 TEST_F(Match, AScenesBlockStockIsFilledWhenItComesAndGoesWithIt) {
