@@ -131,6 +131,16 @@ TEST_F(Match, APreloadKeepsAsManyOfAUnitAsItsCostAndCapacitySayAndTwiceAsManySho
         EXPECT_EQ(Waiting(pool, name), 10) << pool;
 }
 
+// A side never fields more bodies than that, so a row that asks for thousands would only fill the memory.
+TEST_F(Match, APreloadStopsAtTheBodiesThatASideCanField) {
+    const auto row = DataMgr::Instance()->GetUnitData(301);
+    row->SpawnCount = 5000;
+    row->Capacity = 1;
+    BattlePreloader::PreloadUnit(301);
+    EXPECT_EQ(Waiting(POOL_UNIT, "bomber"), Battlefield::MAX_LIVE_UNITS);
+    EXPECT_EQ(Waiting(POOL_SKILL, "bomb"), 2 * Battlefield::MAX_LIVE_UNITS);
+}
+
 TEST_F(Match, AScenesBlockStockIsFilledWhenItComesAndGoesWithIt) {
     Object& stock = Object::Create("Blocks");
     auto& pool = stock.Add<BattleObjectPool>();

@@ -1,6 +1,7 @@
 #include "battle/scenes/loading.h"
 
 #include "battle/match/battle_pools.h"
+#include "battle/match/battlefield.h"
 #include "battle/match/decks.h"
 #include "battle/scenes/arena.h"
 #include "battle/skills/ammo.h"
@@ -20,7 +21,8 @@ constexpr float START_DELAY = 0.5f;
 constexpr float COMPLETED_DELAY = 1;
 constexpr int NUMBER_AMOUNT = 300;
 constexpr int TOWER_SHOT_AMOUNT = 2;
-constexpr int MAX_UNIT_AMOUNT = 50;
+// A side never fields more bodies than this, so a table that asks for more would only fill the memory.
+constexpr int MAX_UNIT_AMOUNT = Battlefield::MAX_LIVE_UNITS;
 
 // The first amount that is asked for a template holds.
 void PreloadTemplate(const char* poolName, const Template* recipe, int amount) {
