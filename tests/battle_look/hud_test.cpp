@@ -167,6 +167,32 @@ TEST(BattleResult, RewardSlotsSkipCrownsAndRainbowsAndCentreAChest) {
     }
 }
 
+// A shorter list after a longer one leaves nothing of the earlier rewards in the slots beyond it.
+TEST(BattleResult, UnitRewardSlotsBeyondTheListShowAnEmptyReward) {
+    World world;
+    Object& row = Object::Create("UnitRewards");
+    auto& widget = row.Add<BattleUnitRewardWidget>();
+    for (int i = 0; i < 3; ++i) widget.rewardWidgets.push_back(RewardWidget::Build(row));
+    const auto amount = [&](size_t slot) -> const Label& {
+        return *widget.rewardWidgets[slot]->GetObject().Find("Amount")->Get<Label>();
+    };
+    const auto reward = [](int count) {
+        RewardInfo info;
+        for (int i = 0; i < count; ++i) info.Rewards.push_back(Resource::WithAmount(ResourceType::Exp, 10 + i));
+        return Ref{info};
+    };
+
+    widget.Setup(reward(3));
+    widget.Setup(reward(1));
+    widget.Setup(nullptr);
+    EXPECT_TRUE(row.IsActive());
+    EXPECT_TRUE(amount(0).GetObject().IsActive());
+    for (const size_t slot : {1, 2}) {
+        EXPECT_TRUE(widget.rewardWidgets[slot]->GetObject().IsActive()) << slot;
+        EXPECT_FALSE(amount(slot).GetObject().IsActive()) << slot;
+    }
+}
+
 TEST(BattleResult, AStarASecondLightsUpToTheScore) {
     for (const auto& [score, stars] : {std::pair{-1, 0}, {0, 0}, {2, 2}, {9, 3}}) {
         World world;
