@@ -15,10 +15,22 @@ void BattleCameraInputSource::OnFrame(float) {
     changedKeys = held ^ std::exchange(heldKeys, held);
 }
 
+float BattleCameraInputSource::Movement(KeyPair less, KeyPair more, int stickAxis) const {
+    const float byKeys = (IsPressed(more) ? 1.0f : 0.0f) - (IsPressed(less) ? 1.0f : 0.0f);
+    if (byKeys != 0 || !IsXboxControllerEnabled || !IsEnabled()) return byKeys;
+    return World::Get<Input>().LeftStick()[stickAxis];
+}
+
 bool BattleCameraInputSource::IsViewingActivated() const {
     if (!IsEnabled()) return false;
-    const bool usesPointer = ViewActivator == Activator::FirstButton || ViewActivator == Activator::EitherButton;
-    return ViewActivator == Activator::Always || (usesPointer && World::Get<Input>().IsPointerHeld());
+    const Input& input = World::Get<Input>();
+    switch (ViewActivator) {
+        case Activator::Always: return true;
+        case Activator::FirstButton: return input.IsPointerHeld();
+        case Activator::SecondButton: return input.IsSecondButtonHeld();
+        case Activator::EitherButton: return input.IsPointerHeld() || input.IsSecondButtonHeld();
+    }
+    return false;
 }
 
 bool BattleCameraInputSource::IsPointerOnArea() const {
