@@ -66,5 +66,25 @@ TEST_F(CameraInput, EachActivatorWatchesItsOwnButton) {
     EXPECT_EQ(activated(), (std::vector<bool>{false, false, false, false}));
 }
 
+TEST_F(CameraInput, TheRightStickViewsAndActivatesWhenThePadIsEnabled) {
+    input.ViewActivator = Activator::SecondButton;
+    Send(StickEvent{false, 0.5f, true});
+    Send(StickEvent{true, -1, true});
+    EXPECT_FALSE(input.IsViewingActivated());
+    EXPECT_EQ((Vec2{input.ViewX(), input.ViewY()}), Vec2(0, 0)) << "the pad is not enabled";
+
+    input.IsXboxControllerEnabled = true;
+    EXPECT_TRUE(input.IsViewingActivated());
+    // Scaled from a frame of 1/60 s to this one of 0.02 s.
+    EXPECT_FLOAT_EQ(input.ViewX(), 0.5f * 0.02f / 0.01666f);
+    EXPECT_FLOAT_EQ(input.ViewY(), -0.02f / 0.01666f);
+    EXPECT_EQ((Vec2{input.MovementX(), input.MovementY()}), Vec2(0, 0)) << "the left stick moves";
+
+    Send(StickEvent{false, 0, true});
+    Send(StickEvent{true, 0, true});
+    EXPECT_FALSE(input.IsViewingActivated());
+    EXPECT_EQ((Vec2{input.ViewX(), input.ViewY()}), Vec2(0, 0));
+}
+
 }  // namespace
 }  // namespace Vorn

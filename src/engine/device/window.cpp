@@ -155,7 +155,9 @@ void Window::HandlePadEvent(const SDL_ControllerDeviceEvent& event) {
         return;
     }
     SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.which));
-    for (const bool vertical : {false, true}) World::Get<Input>().Push(StickEvent{vertical, 0});
+    for (const bool right : {false, true}) {
+        for (const bool vertical : {false, true}) World::Get<Input>().Push(StickEvent{vertical, 0, right});
+    }
 }
 
 void Window::FollowTyping() {

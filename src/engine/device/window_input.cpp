@@ -15,11 +15,12 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 constexpr float STICK_DEAD_ZONE = 0.25f;
 
 std::optional<InputEvent> FromAxis(const SDL_ControllerAxisEvent& event) {
-    const bool vertical = event.axis == SDL_CONTROLLER_AXIS_LEFTY;
-    if (!vertical && event.axis != SDL_CONTROLLER_AXIS_LEFTX) return std::nullopt;
+    const bool vertical = event.axis == SDL_CONTROLLER_AXIS_LEFTY || event.axis == SDL_CONTROLLER_AXIS_RIGHTY;
+    const bool right = event.axis == SDL_CONTROLLER_AXIS_RIGHTX || event.axis == SDL_CONTROLLER_AXIS_RIGHTY;
+    if (!right && !vertical && event.axis != SDL_CONTROLLER_AXIS_LEFTX) return std::nullopt;
     const float value = std::clamp(static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f, 1.0f);
     // SDL counts downwards.
-    return StickEvent{vertical, std::abs(value) < STICK_DEAD_ZONE ? 0 : vertical ? -value : value};
+    return StickEvent{vertical, std::abs(value) < STICK_DEAD_ZONE ? 0 : vertical ? -value : value, right};
 }
 
 TextEvent Pasted() {

@@ -37,10 +37,11 @@ struct SecondButtonEvent {
     bool down = true;
 };
 
-// One axis of a game pad's left stick, from -1 to 1; right and up are positive.
+// One axis of a game pad's stick, from -1 to 1; right and up are positive.
 struct StickEvent {
     bool vertical = false;
     float value = 0;
+    bool right = false;  // The right stick; else the left.
 };
 
 struct TextEvent {
@@ -64,6 +65,7 @@ public:
     bool IsKeyHeld(Key key) const { return heldKeys & Bit(key); }
     bool IsSecondButtonHeld() const { return secondButtonHeld; }
     Vec2 LeftStick() const { return leftStick; }
+    Vec2 RightStick() const { return rightStick; }
 
     Event<const PointerEvent&> onPointer;
     Event<const WheelEvent&> onWheel;
@@ -82,12 +84,15 @@ private:
     void Deliver(const KeyEvent& event);
     void Deliver(const TextEvent& event) { onText.Fire(event); }
     void Deliver(const SecondButtonEvent& event) { secondButtonHeld = event.down; }
-    void Deliver(const StickEvent& event) { leftStick[event.vertical ? 1 : 0] = event.value; }
+    void Deliver(const StickEvent& event) {
+        (event.right ? rightStick : leftStick)[event.vertical ? 1 : 0] = event.value;
+    }
 
     std::deque<InputEvent> queue;
     Vec2 pointerPosition{0};
     unsigned heldKeys = 0;
     Vec2 leftStick{0};
+    Vec2 rightStick{0};
     bool secondButtonHeld = false;
     bool pointerHeld = false;
     bool pointerChanged = false;

@@ -70,7 +70,7 @@ TEST(WindowInput, PointsFromTheTopBecomePixelsFromTheBottom) {
     EXPECT_FALSE(ToInputEvent(event, 1000, 2));
 }
 
-TEST(WindowInput, TheLeftStickCountsUpwardsBeyondItsRest) {
+TEST(WindowInput, TheSticksCountUpwardsBeyondTheirRest) {
     const auto moved = [](Uint8 axis, Sint16 value) {
         return ToInputEvent({.caxis = {.type = SDL_CONTROLLERAXISMOTION, .axis = axis, .value = value}}, 1, 1);
     };
@@ -80,7 +80,14 @@ TEST(WindowInput, TheLeftStickCountsUpwardsBeyondItsRest) {
     EXPECT_TRUE(stick(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN).vertical);
     EXPECT_FLOAT_EQ(stick(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN).value, 1);
     EXPECT_EQ(stick(SDL_CONTROLLER_AXIS_LEFTY, 3000).value, 0);
-    EXPECT_FALSE(moved(SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX));
+    EXPECT_FALSE(stick(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN).right);
+
+    const StickEvent right = stick(SDL_CONTROLLER_AXIS_RIGHTY, SDL_JOYSTICK_AXIS_MAX);
+    EXPECT_TRUE(right.right && right.vertical);
+    EXPECT_FLOAT_EQ(right.value, -1);
+    EXPECT_TRUE(stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX).right);
+    EXPECT_FALSE(stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX).vertical);
+    EXPECT_FALSE(moved(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX));
 }
 
 TEST(WindowInput, BackspaceRepeatsAndBackDoesNot) {
