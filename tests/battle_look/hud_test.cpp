@@ -172,9 +172,12 @@ TEST(BattleResult, UnitRewardSlotsBeyondTheListShowAnEmptyReward) {
     World world;
     Object& row = Object::Create("UnitRewards");
     auto& widget = row.Add<BattleUnitRewardWidget>();
-    for (int i = 0; i < 3; ++i) widget.rewardWidgets.push_back(RewardWidget::Build(row));
+    for (int i = 0; i < 3; ++i) widget.rewardWidgets.push_back(RewardWidget::Build(row, "RewardWidget", ""));
     const auto amount = [&](size_t slot) -> const Label& {
         return *widget.rewardWidgets[slot]->GetObject().Find("Amount")->Get<Label>();
+    };
+    const auto icon = [&](size_t slot) {
+        return widget.rewardWidgets[slot]->GetObject().Find("Icon")->Get<Image>()->sprite;
     };
     const auto reward = [](int count) {
         RewardInfo info;
@@ -190,7 +193,9 @@ TEST(BattleResult, UnitRewardSlotsBeyondTheListShowAnEmptyReward) {
     for (const size_t slot : {1, 2}) {
         EXPECT_TRUE(widget.rewardWidgets[slot]->GetObject().IsActive()) << slot;
         EXPECT_FALSE(amount(slot).GetObject().IsActive()) << slot;
+        EXPECT_FALSE(icon(slot)) << "an empty reward shows the slot's own default, here none";
     }
+    EXPECT_TRUE(icon(0));
 }
 
 TEST(BattleResult, AStarASecondLightsUpToTheScore) {
