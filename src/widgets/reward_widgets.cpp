@@ -9,22 +9,27 @@
 namespace Vorn {
 namespace {
 
-constexpr const char* DEFAULT_ICON = "UI/icon/ico_gift";
+constexpr const char* DEFAULT_ICON = RewardWidget::GIFT_ICON;
 
 }  // namespace
 
-Sprite RewardIcon(const Ref<Resource>& res) {
+Sprite RewardIcon(const Ref<Resource>& res, const Sprite& fallback) {
     if (res->Type == ResourceType::Crown) return LoadSprite("UI/icon/ico_crown");
     if (res->Type == ResourceType::Rainbow) return LoadSprite("UI/icon/ico_rainbow");
     const Sprite icon = Helpers::GetResourceIcon(res);
-    return icon ? icon : LoadSprite(DEFAULT_ICON);
+    return icon ? icon : fallback;
 }
 
-Piece<RewardWidget> RewardWidget::Build(Layout parent, std::string name) {
+Sprite RewardIcon(const Ref<Resource>& res) {
+    return RewardIcon(res, LoadSprite(DEFAULT_ICON));
+}
+
+Piece<RewardWidget> RewardWidget::Build(Layout parent, std::string name, std::string_view defaultIcon) {
     const auto slot = parent.Panel(std::move(name), Surface::Inset).Size(SIZE.x, SIZE.y);
     auto& widget = slot.Add<RewardWidget>();
     constexpr Edges PICTURE{14, 44, 14, 12};
-    widget.icon = slot.Image("Icon", DEFAULT_ICON).Fill(PICTURE);
+    widget.icon = slot.Image("Icon", defaultIcon).Fill(PICTURE);
+    widget.defaultIcon = widget.icon->sprite;
     widget.unitWidget = UnitWidget::Build(slot).Fill({24, 44, 24, 10}).Hidden();
     widget.nameTxt = slot.Text("Name", Theme::Outlined(20)).AlongBottom(34, Edges::All(8)).Hidden();
     widget.nameTmt = slot.Text("Amount", Theme::Outlined(26)).AlongBottom(34, Edges::All(8));
@@ -56,7 +61,7 @@ void RewardWidget::Setup(const Ref<Resource>& res) {
 
     unitWidget->GetObject().SetActive(unit != nullptr);
     unitWidget->Setup(unit);
-    icon->sprite = unit ? nullptr : RewardIcon(res);
+    icon->sprite = unit ? nullptr : RewardIcon(res, defaultIcon);
     ShowOrHide(*nameTxt, chest ? Helpers::GetStr(chest->Name, Global::STR_UI) : "");
     ShowOrHide(*nameTmt, AmountText(res));
     warning->SetActive(res->Type == ResourceType::Treasure && SessionMgr::Instance()->HasPendingTreasure());

@@ -4,14 +4,18 @@
 
 namespace Vorn {
 
-// A gift box for what has no picture of its own.
+// The picture of a resource; the fallback, or else a gift box, for one that has none of its own.
+Sprite RewardIcon(const Ref<Resource>& res, const Sprite& fallback);
 Sprite RewardIcon(const Ref<Resource>& res);
 
 // One slot of a list of rewards: its icon, or a unit's card, above the amount or a chest's name.
 class RewardWidget : public Component {
 public:
     static constexpr Vec2 SIZE{132, 150};
-    static Piece<RewardWidget> Build(Layout parent, std::string name = "RewardWidget");
+    static constexpr const char* GIFT_ICON = "UI/icon/ico_gift";
+    // `defaultIcon` is what the slot shows for a resource without a picture of its own; empty shows none.
+    static Piece<RewardWidget> Build(Layout parent, std::string name = "RewardWidget",
+                                     std::string_view defaultIcon = GIFT_ICON);
 
     void Setup(const Ref<Resource>& res);
 
@@ -23,6 +27,7 @@ private:
     Handle<Label> nameTxt;
     Handle<Label> nameTmt;
     Handle<UnitWidget> unitWidget;
+    Sprite defaultIcon;
 };
 
 // A button that claims a reward, in its three looks. Whether it can be pressed is its user's business.

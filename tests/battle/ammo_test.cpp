@@ -98,5 +98,39 @@ TEST_F(Projectiles, ATowerShootsWhatComesInRangeUntilItIsStood) {
     EXPECT_EQ(health[1], 1000);
 }
 
+// A shot that does not turn itself in flight, so it keeps the rotation it left with.
+TEST_F(Projectiles, ATowersShotLeavesAsItsWeaponPointsNotTurnedAtItsTarget) {
+    World::Get<Templates>().Register("Ammo/spinner", [](Object& object) {
+        object.Add<Ammo>().projectileRPS = Vec3{0, 1, 0};
+    });
+    SkillData skill = Shot();
+    skill.Projectile = "spinner";
+    tables->TowerData[0]->SkillIds = {AddSkill(skill)};
+    Tower& tower = *field.TowerOf(PLAYER);
+    tower.Initialize(&field, PLAYER, 1, 1);
+    Place(ENEMY, Dummy(), -4, 2);
+
+    StepUntil([] { return InFlight() > 0; });
+    const auto& waiting = BattlePool(POOL_SKILL).GetObject().Children();
+    const Object& shot = **std::ranges::find_if(waiting, &Object::IsActive);
+    const Quat weapon = tower.Part()->GetModel().NodeRotation(SPAWN_POINT);
+    EXPECT_NEAR(std::abs(glm::dot(shot.Rotation(), weapon)), 1, 1e-5f);
+}
+
+// The weapon aims and shoots only from its idle clip, and not while another clip still plays.
+TEST_F(Projectiles, ATowerWaitsForItsIdleClipBeforeItAimsOrShoots) {
+    tables->TowerData[0]->SkillIds = {AddSkill(Shot())};
+    Tower& tower = *field.TowerOf(PLAYER);
+    tower.Initialize(&field, PLAYER, 1, 1);
+    const Unit& enemy = Place(ENEMY, Dummy(), -4, 2);
+    tower.Part()->GetModel().Stop();
+    Step(40);
+    EXPECT_FALSE(enemy.IsDamaged());
+    EXPECT_FALSE(tower.HasAttackTarget());
+
+    tower.Part()->GetModel().Play("Idle");
+    StepUntil([&] { return enemy.IsDamaged(); });
+}
+
 }  // namespace
 }  // namespace Vorn

@@ -119,14 +119,26 @@ TEST_F(Match, TheServerCanNameOnlyAMapAsTheMap) {
     }
 }
 
+int Waiting(const char* pool, std::string_view name) {
+    return static_cast<int>(std::ranges::count_if(BattlePool(pool).GetObject().Children(),
+                                                  [&](const Object* object) { return object->name == name; }));
+}
+
 TEST_F(Match, APreloadKeepsAsManyOfAUnitAsItsCostAndCapacitySayAndTwiceAsManyShots) {
-    const auto waiting = [](const char* pool, std::string_view name) {
-        return std::ranges::count_if(BattlePool(pool).GetObject().Children(),
-                                     [&](const Object* object) { return object->name.ends_with(name); });
-    };
     BattlePreloader::PreloadUnit(301);  // One body, capacity 2, and a cost of 7 that counts as 10.7: (1 + 10) / 2.
-    EXPECT_EQ(waiting(POOL_UNIT, "bomber"), 5);
-    EXPECT_EQ(waiting(POOL_SKILL, "bomb"), 10);
+    EXPECT_EQ(Waiting(POOL_UNIT, "bomber"), 5);
+    for (const auto& [pool, name] : {std::pair{POOL_SKILL, "bomb"}, {POOL_AMMO, "bomb"}, {POOL_EFFECT, "explosion"}})
+        EXPECT_EQ(Waiting(pool, name), 10) << pool;
+}
+
+// A side never fields more bodies than that, so a row that asks for thousands would only fill the memory.
+TEST_F(Match, APreloadStopsAtTheBodiesThatASideCanField) {
+    const auto row = DataMgr::Instance()->GetUnitData(301);
+    row->SpawnCount = 5000;
+    row->Capacity = 1;
+    BattlePreloader::PreloadUnit(301);
+    EXPECT_EQ(Waiting(POOL_UNIT, "bomber"), Battlefield::MAX_LIVE_UNITS);
+    EXPECT_EQ(Waiting(POOL_SKILL, "bomb"), 2 * Battlefield::MAX_LIVE_UNITS);
 }
 
 TEST_F(Match, AScenesBlockStockIsFilledWhenItComesAndGoesWithIt) {

@@ -1,6 +1,9 @@
 #include "battle/units/authoring_aids.h"
+#include "engine/base/file.h"
 #include "engine/input/input.h"
+#include "engine/resources/resources.h"
 #include "tests/battle/fight.h"
+#include "tests/temporary_folder.h"
 
 namespace Vorn {
 namespace {
@@ -208,6 +211,36 @@ TEST_F(Units, ASummonSharesItsCapacityAndBadRowsDoNoHarm) {
     field.SpawnEnemyUnit(0, Ref{trio});
     Step(4);
     EXPECT_EQ(field.GetUnitCount(ENEMY), Battlefield::MAX_LIVE_UNITS);
+}
+
+// A place in a formation may hang below another and be turned: a body stands and faces as the place does.
+TEST_F(Units, ABodyTakesItsFormationPlacesWorldPositionAndRotation) {
+    constexpr std::string_view FORMATION = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [
+        {"name": "Row", "translation": [1, 0, 0], "rotation": [0, 0.70710678, 0, 0.70710678], "children": [1]},
+        {"name": "0", "translation": [0, 0, 2]}]})";
+    const auto word = [](size_t value) { return std::string{reinterpret_cast<const char*>(&value), 4}; };
+    const std::string json = std::string{FORMATION} + std::string((4 - FORMATION.size() % 4) % 4, ' ');
+    const TemporaryFolder folder;
+    Resources& resources = World::Get<Resources>();
+    std::filesystem::create_directories(folder.path / "Unit/model");
+    std::filesystem::create_directories(folder.path / "Unit/point");
+    std::filesystem::copy_file(resources.root / "Unit/model/knight.glb", folder.path / "Unit/model/knight.glb");
+    ReplaceFile(folder.path / "Unit/point/turned.glb",
+                "glTF" + word(2) + word(20 + json.size()) + word(json.size()) + "JSON" + json);
+    resources.root = folder.path;
+
+    UnitData pair = Dummy();
+    pair.SpawnCount = 2;
+    pair.SpawnPoint = "turned";
+    field.SpawnEnemyUnit(0, Ref{pair});
+    const Object& point = *field.enemyPoints[0];
+    const Quat quarterTurn = EulerRotation({0, 90, 0});
+    const Unit& placed = *field.Units(ENEMY)[0];
+    EXPECT_NEAR(glm::distance(placed.Position(), point.ToWorld({3, 0, 0})), 0, 0.02);
+    EXPECT_NEAR(std::abs(glm::dot(placed.GetObject().Rotation(), point.Rotation() * quarterTurn)), 1, 1e-5f);
+    const Unit& unplaced = *field.Units(ENEMY)[1];
+    EXPECT_NEAR(glm::distance(unplaced.Position(), point.Position()), 0, 0.02);
+    EXPECT_NEAR(std::abs(glm::dot(unplaced.GetObject().Rotation(), point.Rotation())), 1, 1e-5f);
 }
 
 TEST_F(Units, TheKeyboardMoverWalksWhileAnArrowIsHeld) {

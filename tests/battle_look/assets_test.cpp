@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/match/battle_pools.h"
-#include "engine/render/model_data.h"
+#include "engine/render/model.h"
 #include "engine/resources/resources.h"
 #include "frame/global.h"
 #include "tests/staging/staged_match.h"
@@ -76,7 +76,9 @@ TEST_F(BattleAssets, EveryTowerShootsBeforeItGoesIdle) {
 
 TEST_F(BattleAssets, EveryProjectileEffectAndMapCanBeBuilt) {
     for (const auto& skill : tables.SkillData) {
-        if (const Template* ammo = FindBattleTemplate(Global::RES_AMMO, skill->Projectile)) ammo->Instantiate();
+        if (const Template* ammo = FindBattleTemplate(Global::RES_AMMO, skill->Projectile)) {
+            EXPECT_FALSE(ammo->Instantiate().GetAllInChildren<Model>().empty()) << skill->Projectile;
+        }
         if (const Template* hit = FindBattleTemplate(Global::RES_EFFECT, skill->TargetEffect)) hit->Instantiate();
     }
     for (const auto& stage : tables.StageData) EXPECT_TRUE(World::Get<Scenes>().IsRegistered(stage->Map)) << stage->Id;

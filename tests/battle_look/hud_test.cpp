@@ -5,6 +5,7 @@
 #include "battle/result/result_widgets.h"
 #include "battle/units/unit.h"
 #include "gamedata/data_mgr.h"
+#include "session/session_mgr.h"
 #include "tests/staging/staged_match.h"
 
 namespace Vorn {
@@ -135,6 +136,19 @@ TEST_F(Hud, OnlyTheFieldTakesTheCameraAndItReturnsASecondAfterTheLastTouch) {
     EXPECT_EQ(camera.ActiveMotor(), Motor::Overview);
 }
 
+// A recorded opponent without a player behind it keeps its numbers to itself, but the room its units take shows.
+TEST(OpponentCounts, AComputerOpponentShowsItsCapacityBarWithoutNumbersOrSpirit) {
+    for (const int uid : {0, 2}) {
+        StagedMatch match{{}};
+        SessionMgr::Instance()->battleSession.battleInfo->UserInfo->Uid = uid;
+        match.Enter();
+        const BattleHud::Side& enemy = World::Get<Scenes>().FindAll<BattleHud>().at(0)->enemy;
+        EXPECT_TRUE(enemy.teamCountBar->GetObject().IsActiveInScene()) << "uid " << uid;
+        EXPECT_EQ(enemy.teamCountBar->label->GetObject().IsActiveInScene(), uid != 0) << "uid " << uid;
+        EXPECT_EQ(enemy.potionCounter->GetObject().IsActiveInScene(), uid != 0) << "uid " << uid;
+    }
+}
+
 TEST(BattleResult, RewardSlotsSkipCrownsAndRainbowsAndCentreAChest) {
     using enum ResourceType;
     using Types = std::vector<ResourceType>;
@@ -151,6 +165,37 @@ TEST(BattleResult, RewardSlotsSkipCrownsAndRainbowsAndCentreAChest) {
         for (const auto& slot : BattleRewardWidget::SlotsOf(reward)) slots.push_back(slot->Type);
         EXPECT_EQ(slots, expected);
     }
+}
+
+// A shorter list after a longer one leaves nothing of the earlier rewards in the slots beyond it.
+TEST(BattleResult, UnitRewardSlotsBeyondTheListShowAnEmptyReward) {
+    World world;
+    Object& row = Object::Create("UnitRewards");
+    auto& widget = row.Add<BattleUnitRewardWidget>();
+    for (int i = 0; i < 3; ++i) widget.rewardWidgets.push_back(RewardWidget::Build(row, "RewardWidget", ""));
+    const auto amount = [&](size_t slot) -> const Label& {
+        return *widget.rewardWidgets[slot]->GetObject().Find("Amount")->Get<Label>();
+    };
+    const auto icon = [&](size_t slot) {
+        return widget.rewardWidgets[slot]->GetObject().Find("Icon")->Get<Image>()->sprite;
+    };
+    const auto reward = [](int count) {
+        RewardInfo info;
+        for (int i = 0; i < count; ++i) info.Rewards.push_back(Resource::WithAmount(ResourceType::Exp, 10 + i));
+        return Ref{info};
+    };
+
+    widget.Setup(reward(3));
+    widget.Setup(reward(1));
+    widget.Setup(nullptr);
+    EXPECT_TRUE(row.IsActive());
+    EXPECT_TRUE(amount(0).GetObject().IsActive());
+    for (const size_t slot : {1, 2}) {
+        EXPECT_TRUE(widget.rewardWidgets[slot]->GetObject().IsActive()) << slot;
+        EXPECT_FALSE(amount(slot).GetObject().IsActive()) << slot;
+        EXPECT_FALSE(icon(slot)) << "an empty reward shows the slot's own default, here none";
+    }
+    EXPECT_TRUE(icon(0));
 }
 
 TEST(BattleResult, AStarASecondLightsUpToTheScore) {

@@ -4,7 +4,11 @@
 
 namespace Vorn {
 
-void BattleCameraInputSource::OnFrame(float) {
+// The right stick's push reads as a view input per frame at 60 frames a second.
+constexpr float STICK_FRAME_TIME = 0.01666f;
+
+void BattleCameraInputSource::OnFrame(float deltaTime) {
+    frameTime = deltaTime;
     const Input& input = World::Get<Input>();
     const Vec2 before = std::exchange(lastPosition, input.PointerPosition());
     // A finger that comes down has not travelled from where the last one left.
@@ -15,10 +19,28 @@ void BattleCameraInputSource::OnFrame(float) {
     changedKeys = held ^ std::exchange(heldKeys, held);
 }
 
+float BattleCameraInputSource::Movement(KeyPair less, KeyPair more, int stickAxis) const {
+    const float byKeys = (IsPressed(more) ? 1.0f : 0.0f) - (IsPressed(less) ? 1.0f : 0.0f);
+    if (byKeys != 0 || !IsPadOn()) return byKeys;
+    return World::Get<Input>().LeftStick()[stickAxis];
+}
+
+float BattleCameraInputSource::View(float byPointer, int stickAxis) const {
+    if (byPointer != 0 || !IsPadOn()) return byPointer;
+    return World::Get<Input>().RightStick()[stickAxis] * (frameTime / STICK_FRAME_TIME);
+}
+
 bool BattleCameraInputSource::IsViewingActivated() const {
     if (!IsEnabled()) return false;
-    const bool usesPointer = ViewActivator == Activator::FirstButton || ViewActivator == Activator::EitherButton;
-    return ViewActivator == Activator::Always || (usesPointer && World::Get<Input>().IsPointerHeld());
+    const Input& input = World::Get<Input>();
+    if (IsPadOn() && input.RightStick() != Vec2{0}) return true;
+    switch (ViewActivator) {
+        case Activator::Always: return true;
+        case Activator::FirstButton: return input.IsPointerHeld();
+        case Activator::SecondButton: return input.IsSecondButtonHeld();
+        case Activator::EitherButton: return input.IsPointerHeld() || input.IsSecondButtonHeld();
+    }
+    return false;
 }
 
 bool BattleCameraInputSource::IsPointerOnArea() const {

@@ -40,9 +40,9 @@ void BattleHud::ShowNames() {
     isStage ? enemy.userInfo->SetStageData(match.stageData)
             : enemy.userInfo->SetUserInfo(Shown(match.battleInfo->UserInfo, "GrandMaster"));
 
-    // What a computer opponent has in hand is for developers only.
+    // What a computer opponent has in hand is for developers only. The room its units take still shows on the bar.
     const bool showsEnemyCounts = App::Dev() || (!isStage && match.battleInfo->UserInfo->Uid != 0);
-    enemy.teamCountBar->GetObject().SetActive(showsEnemyCounts);
+    if (enemy.teamCountBar->label) enemy.teamCountBar->label->GetObject().SetActive(showsEnemyCounts);
     enemy.potionCounter->GetObject().SetActive(showsEnemyCounts);
 }
 

@@ -19,6 +19,8 @@ struct AmmoLook {
 };
 
 constexpr Color AIR = Color::Hex(0xffffff, 0.6f);
+// The flying models, which the loading screen also stocks a pool of.
+const std::string AMMO_MODEL = "Projectile/";
 
 const AmmoLook AMMO_LOOKS[]{
     {"arrow", "impact", "shot_arrow", AIR, 0.08f},
@@ -48,8 +50,7 @@ private:
 
 void BuildAmmo(Object& object, const AmmoLook& look) {
     auto& ammo = object.Add<Ammo>();
-    ammo.projectile = object.AddChild("Projectile");
-    ammo.projectile->Add<Model>(std::string{Global::RES_AMMO} + look.name);
+    ammo.projectileTemplate = World::Get<Templates>().Find(AMMO_MODEL + look.name);
     ammo.projectileRPS = look.turnsPerSecond;
     ammo.impactTemplate = FindBattleTemplate(Global::RES_EFFECT, look.impact);
     object.Add<SpawnSound>(look.sound);
@@ -69,9 +70,11 @@ void BuildAmmo(Object& object, const AmmoLook& look) {
 
 void RegisterAmmoTemplates() {
     Templates& templates = World::Get<Templates>();
-    for (const AmmoLook& look : AMMO_LOOKS)
-        templates.Register(std::string{Global::RES_AMMO} + look.name,
-                           [&look](Object& object) { BuildAmmo(object, look); });
+    for (const AmmoLook& look : AMMO_LOOKS) {
+        const std::string model = std::string{Global::RES_AMMO} + look.name;
+        templates.Register(AMMO_MODEL + look.name, [model](Object& object) { object.Add<Model>(model); });
+        templates.Register(model, [&look](Object& object) { BuildAmmo(object, look); });
+    }
 
     for (const Effects::Burst& burst : Effects::Bursts()) {
         templates.Register(std::string{Global::RES_EFFECT} + burst.name, [burst](Object& object) {

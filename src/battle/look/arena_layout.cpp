@@ -26,6 +26,7 @@ CameraController& BuildCamera(Object& scene, Battle& battle) {
     controller.camera->narrowestAspect = 1.45f;
     controller.input = object.Add<BattleCameraInputSource>();
     controller.input->ViewActivator = BattleCameraInputSource::Activator::FirstButton;
+    controller.input->IsXboxControllerEnabled = true;
     battle.mainCamera = controller.camera;
     controller.frontier = battle.frontier->GetObject();
     battle.onShake.Add(&object.Add<BattleCamera>(), &BattleCamera::Shake);

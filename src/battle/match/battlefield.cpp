@@ -18,10 +18,16 @@ Vec3 Nudge(size_t unitCount) {
 
 }  // namespace
 
-Vec3 FormationPosition(const Object& spawnPoint, const UnitData& unit, int body) {
+Placement FormationPlacement(const Object& spawnPoint, const UnitData& unit, int body) {
     const auto formation = unit.SpawnPoint.empty() ? nullptr : FindModel(Global::RES_UNIT_POINT + unit.SpawnPoint);
-    const int place = formation ? formation->FindNode(std::to_string(body)) : -1;
-    return spawnPoint.ToWorld(place < 0 ? Vec3{0} : formation->restPoses[place].position);
+    int node = formation ? formation->FindNode(std::to_string(body)) : -1;
+    Mat4 inFormation{1};
+    Quat turn = NO_ROTATION;
+    for (; node >= 0; node = formation->nodes[node].parent) {
+        inFormation = formation->restPoses[node].Matrix() * inFormation;
+        turn = formation->restPoses[node].rotation * turn;
+    }
+    return {spawnPoint.ToWorld(Vec3{inFormation[3]}), spawnPoint.Rotation() * turn};
 }
 
 UnitSide Battlefield::GetOppositeSide(UnitSide side) {
@@ -67,8 +73,9 @@ void Battlefield::Summon(UnitSide side, int unitIndex, const Ref<UnitData>& unit
     const Template& unitTemplate = *World::Get<Templates>().Find(UNIT_TEMPLATE);
     Team& team = TeamOf(side);
     for (int body = 0; body < unitData->SpawnCount && GetUnitCount(side) < MAX_LIVE_UNITS; ++body) {
-        const Vec3 position = FormationPosition(point, *unitData, body) + Nudge(team.units.size());
-        Unit& unit = *BattlePool(POOL_BATTLE).Spawn(unitTemplate, nullptr, position, point.Rotation()).Get<Unit>();
+        const Placement place = FormationPlacement(point, *unitData, body);
+        const Vec3 position = place.position + Nudge(team.units.size());
+        Unit& unit = *BattlePool(POOL_BATTLE).Spawn(unitTemplate, nullptr, position, place.rotation).Get<Unit>();
         unit.Initialize(this, side, unitIndex, unitData);
         AddUnit(unit);
     }

@@ -99,7 +99,12 @@ private:
     BattleStat stat;
 };
 
-// Where that body of a summon stands: on its place in the unit's formation, else on the spawn point.
-Vec3 FormationPosition(const Object& spawnPoint, const UnitData& unit, int body);
+// Where that body of a summon stands and how it is turned: as its place in the unit's formation, laid out from the
+// spawn point, else as the spawn point.
+struct Placement {
+    Vec3 position;
+    Quat rotation;
+};
+Placement FormationPlacement(const Object& spawnPoint, const UnitData& unit, int body);
 
 }  // namespace Vorn

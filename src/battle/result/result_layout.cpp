@@ -150,7 +150,8 @@ void BuildReport(Layout ui, BattleResultWindow& result) {
     const auto rewards = window.Panel("UnitRewards", Surface::Inset).AsRow(0).Padding(8);
     result.unitRewardWidget = rewards.Add<BattleUnitRewardWidget>();
     for (int i = 0; i < MAX_UNITS_PLAYER; ++i)
-        result.unitRewardWidget->rewardWidgets.push_back(RewardWidget::Build(rewards).Width(118));
+        // A slot beyond the rewards stays empty.
+        result.unitRewardWidget->rewardWidgets.push_back(RewardWidget::Build(rewards, "RewardWidget", "").Width(118));
 
     const Layout header = window.Row("Header", 8).Padding(ROW_PADDING).Height(68);
     header.Box().Width(RANK_WIDTH + 8 + UNIT_CARD_SIZE.x * ROW_CARD_SCALE);

@@ -70,13 +70,12 @@ void BattleStarWidget::Light(size_t index) {
     if (index < starSounds.size()) World::Get<Audio>().Play(starSounds[index]);
 }
 
+// A slot beyond the rewards shows an empty one.
 void BattleUnitRewardWidget::Setup(const Ref<RewardInfo>& reward) {
-    GetObject().SetActive(!reward->Rewards.empty());
-    for (size_t i = 0; i < rewardWidgets.size(); ++i) {
-        const bool earned = i < reward->Rewards.size() && reward->Rewards[i];
-        rewardWidgets[i]->GetObject().SetActive(earned);
-        if (earned) rewardWidgets[i]->Setup(reward->Rewards[i]);
-    }
+    if (!reward) return;
+    for (size_t i = 0; i < rewardWidgets.size(); ++i)
+        rewardWidgets[i]->Setup(i < reward->Rewards.size() ? reward->Rewards[i]
+                                                           : Ref{Resource::WithAmount(ResourceType::Invalid, 0)});
 }
 
 }  // namespace Vorn

@@ -1,6 +1,7 @@
 #include "battle/scenes/loading.h"
 
 #include "battle/match/battle_pools.h"
+#include "battle/match/battlefield.h"
 #include "battle/match/decks.h"
 #include "battle/scenes/arena.h"
 #include "battle/skills/ammo.h"
@@ -20,7 +21,8 @@ constexpr float START_DELAY = 0.5f;
 constexpr float COMPLETED_DELAY = 1;
 constexpr int NUMBER_AMOUNT = 300;
 constexpr int TOWER_SHOT_AMOUNT = 2;
-constexpr int MAX_UNIT_AMOUNT = 50;
+// A side never fields more bodies than this, so a table that asks for more would only fill the memory.
+constexpr int MAX_UNIT_AMOUNT = Battlefield::MAX_LIVE_UNITS;
 
 // The first amount that is asked for a template holds.
 void PreloadTemplate(const char* poolName, const Template* recipe, int amount) {
@@ -28,12 +30,11 @@ void PreloadTemplate(const char* poolName, const Template* recipe, int amount) {
     if (recipe && !pool.FindTemplate(recipe->name)) pool.Preload(*recipe, amount);
 }
 
-// Only a projectile knows its impact, so one of those that wait in the pool is asked.
-const Template* ImpactOf(const Template& projectile) {
+// Only a projectile knows its model and its impact, so one of those that wait in the pool is asked.
+const Ammo* WaitingAmmo(const Template& projectile) {
     const std::string name = projectile.name.substr(projectile.name.rfind('/') + 1);
     const Object* waiting = BattlePool(POOL_SKILL).GetObject().Find(name);
-    const Ammo* ammo = waiting ? waiting->Get<Ammo>() : nullptr;
-    return ammo ? ammo->impactTemplate : nullptr;
+    return waiting ? waiting->Get<Ammo>() : nullptr;
 }
 
 }  // namespace
@@ -69,7 +70,10 @@ void BattlePreloader::PreloadSkill(int skillId, int count) {
     const auto skill = DataMgr::Instance()->GetSkillData(skillId);
     if (const Template* projectile = FindBattleTemplate(Global::RES_AMMO, skill->Projectile)) {
         PreloadTemplate(POOL_SKILL, projectile, count);
-        PreloadTemplate(POOL_EFFECT, ImpactOf(*projectile), count);
+        if (const Ammo* ammo = WaitingAmmo(*projectile)) {
+            PreloadTemplate(POOL_AMMO, ammo->projectileTemplate, count);
+            PreloadTemplate(POOL_EFFECT, ammo->impactTemplate, count);
+        }
     }
     PreloadTemplate(POOL_EFFECT, FindBattleTemplate(Global::RES_EFFECT, skill->TargetEffect), count);
 }

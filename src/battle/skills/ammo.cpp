@@ -22,6 +22,10 @@ Vec3 RandomOffset(float radius) {
 
 }  // namespace
 
+void Ammo::OnCreated() {
+    if (projectileTemplate) projectile = projectileTemplate->Instantiate(&GetObject());
+}
+
 void Ammo::OnSpawned() {
     GetObject().GetAllInChildren(trails);
     for (TrailRenderer* trail : trails) trail->Clear();

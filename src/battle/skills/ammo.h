@@ -16,9 +16,9 @@ public:
     static constexpr float GRAVITY = 10;
 
     // Set by the template. Trails below the object are cleared for each flight.
-    Handle<Object> projectile;                 // The part that spins.
-    Vec3 projectileRPS{0};                     // Turns a second about each axis; with none it faces where it flies.
-    const Template* impactTemplate = nullptr;  // Carries a PooledEffect.
+    const Template* projectileTemplate = nullptr;  // What flies, made below the object when that is created.
+    Vec3 projectileRPS{0};                         // Turns a second about each axis; with none it faces where it flies.
+    const Template* impactTemplate = nullptr;      // Carries a PooledEffect.
 
     void Initialize(Battlefield& battlefield, const Attacker& shooter, Ref<SkillData> skill, int attack);
     // Launches it at a point within `radius` of the target. A shot that cannot fly is dropped.
@@ -32,6 +32,7 @@ public:
     Vec3 Velocity() const { return speed; }
 
 private:
+    void OnCreated() override;
     void OnSpawned() override;
     void OnFrame(float dt) override;
 
@@ -42,6 +43,7 @@ private:
     void Hit(const Battlefield::Targets& targets) const;
     void ShowImpact() const;
 
+    Handle<Object> projectile;  // The part that spins.
     Handle<Battlefield> field;
     Attacker attacker;
     Ref<SkillData> skillData;

@@ -113,11 +113,11 @@ bool SkillPart::IsSkillValid(const UnitSkill* skill, SkillCondition condition, c
     return !best || best == skill;
 }
 
-void SkillPart::Shoot(const UnitSkill& skill, IBattleObject& target, Vec3 origin, int atk) {
+void SkillPart::Shoot(const UnitSkill& skill, IBattleObject& target, Vec3 origin, int atk, std::optional<Quat> facing) {
     const SkillData& data = *skill.Data();
     origin += Vec3{Scatter(data.SpawnPointX), Scatter(data.SpawnPointY), Scatter(data.SpawnPointZ)};
-    const Quat facing = LookRotation(target.HitPosition() - origin);
-    Ammo& ammo = *BattlePool(POOL_SKILL).Spawn(*skill.AmmoTemplate(), nullptr, origin, facing).Get<Ammo>();
+    const Quat rotation = facing.value_or(LookRotation(target.HitPosition() - origin));
+    Ammo& ammo = *BattlePool(POOL_SKILL).Spawn(*skill.AmmoTemplate(), nullptr, origin, rotation).Get<Ammo>();
     ammo.Initialize(*field, self.AsAttacker(), skill.Data(), atk);
     ammo.SetTargetUnit(target, data.TargetPointRadius);
 }

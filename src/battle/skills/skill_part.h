@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/match/battlefield.h"
 #include "engine/scene/templates.h"
 
@@ -48,8 +50,9 @@ public:
     bool IsSkillValid(const UnitSkill* skill, SkillCondition condition, const IBattleObject* attackTarget,
                       IBattleObject* moveTarget);
 
-    // Fires the skill's projectile from around the origin.
-    void Shoot(const UnitSkill& skill, IBattleObject& target, Vec3 origin, int atk);
+    // Fires the skill's projectile from around the origin, turned towards the target unless it is given a facing.
+    void Shoot(const UnitSkill& skill, IBattleObject& target, Vec3 origin, int atk,
+               std::optional<Quat> facing = std::nullopt);
     // Hits the target, or all in the skill's area. Answers who was hit, till the next strike, or null when the target
     // is out of reach.
     const Battlefield::Targets* Strike(const UnitSkill& skill, IBattleObject& target, int atk);

@@ -127,7 +127,9 @@ void Tower::Attack() {
 
     const Model* model = towerPart ? &towerPart->GetModel() : nullptr;
     if (currentSkill->AmmoTemplate() && model && model->Data()->FindNode(SPAWN_POINT) >= 0) {
-        skillPart.Shoot(*currentSkill, *target, model->NodePosition(SPAWN_POINT), atk);
+        // A tower's shot leaves as its weapon points; only a unit's is turned at the target.
+        const Vec3 origin = model->NodePosition(SPAWN_POINT);
+        skillPart.Shoot(*currentSkill, *target, origin, atk, model->NodeRotation(SPAWN_POINT));
     } else if (const auto struck = skillPart.Strike(*currentSkill, *target, atk)) {
         for (const IBattleObject* object : *struck)
             currentSkill->ShowTargetEffect(object->Position(), GetObject().Rotation(), target->Radius());

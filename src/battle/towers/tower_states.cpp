@@ -15,7 +15,9 @@ class Tower::TowerStill : public State<Tower> {
 };
 
 class Tower::TowerIdle : public TowerStill {
+    // A weapon that is still finishing another clip neither aims nor shoots.
     void OnUpdateDelta(Tower& tower, int) override {
+        if (tower.towerPart && tower.towerPart->GetModel().CurrentName() != "Idle") return;
         if (!tower.IsValidToAttack()) return tower.FindAttackTarget();
         if (tower.IsReadyToAttack()) tower.fsm.ChangeState("Attack");
     }

@@ -70,6 +70,8 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
     if (!size) FitToDesktop(context->Window());
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    // Without a game pad subsystem there is simply no game pad.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     ReadMachine();
     ReadSize();
 }
@@ -133,6 +135,8 @@ double Window::FrameDuration() const {
 void Window::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return Quit();
     if (event.type == SDL_WINDOWEVENT) return HandleWindowEvent(event.window.event);
+    if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED)
+        return HandlePadEvent(event.cdevice);
     if (auto input = ToInputEvent(event, screenSize.y, pixelsPerPoint)) World::Get<Input>().Push(std::move(*input));
 }
 
@@ -142,6 +146,18 @@ void Window::HandleWindowEvent(int kind) {
         SetPaused(false);
     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST)
         onFocus.Fire(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+}
+
+// A pad is opened to hear from it. One that goes away lets its stick go.
+void Window::HandlePadEvent(const SDL_ControllerDeviceEvent& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        SDL_GameControllerOpen(event.which);
+        return;
+    }
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.which));
+    for (const bool right : {false, true}) {
+        for (const bool vertical : {false, true}) World::Get<Input>().Push(StickEvent{vertical, 0, right});
+    }
 }
 
 void Window::FollowTyping() {

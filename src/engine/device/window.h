@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 
 union SDL_Event;
+struct SDL_ControllerDeviceEvent;
 
 namespace Vorn {
 
@@ -35,6 +36,7 @@ private:
     void ReadSize();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(int kind);
+    void HandlePadEvent(const SDL_ControllerDeviceEvent& event);
     void RunFrame(float seconds);
     void FollowTyping();
     double FrameDuration() const;

@@ -5,9 +5,9 @@
 namespace Vorn {
 
 std::optional<Key> KeyNamed(std::string_view name) {
-    constexpr std::array<std::string_view, 15> NAMES{"Escape", "Return", "Backspace", "Delete", "Tab",
-                                                     "Space",  "Left",   "Right",     "Up",     "Down",
-                                                     "Home",   "End",    "C",         "S",      "X"};
+    constexpr std::array<std::string_view, 18> NAMES{"Escape", "Return", "Backspace", "Delete", "Tab",  "Space",
+                                                     "Left",   "Right",  "Up",        "Down",   "Home", "End",
+                                                     "A",      "C",      "D",         "S",      "W",    "X"};
     const auto found = std::ranges::find(NAMES, name);
     if (found == NAMES.end()) return std::nullopt;
     return static_cast<Key>(found - NAMES.begin());

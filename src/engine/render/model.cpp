@@ -60,6 +60,14 @@ Vec3 Model::NodePosition(std::string_view node) const {
     return GetObject().ToWorld(index < 0 ? Vec3{0} : Vec3{CurrentPose()[index][3]});
 }
 
+Quat Model::NodeRotation(std::string_view node) const {
+    int index = data ? data->FindNode(node) : -1;
+    if (index >= 0) CurrentPose();
+    Quat rotation = NO_ROTATION;
+    for (; index >= 0; index = data->nodes[index].parent) rotation = poses[index].rotation * rotation;
+    return GetObject().Rotation() * rotation;
+}
+
 Object& Model::Socket(const std::string& node) {
     for (const Attachment& attachment : attachments) {
         if (attachment.socket && attachment.socket->name == node) return *attachment.socket;

@@ -26,6 +26,8 @@ public:
 
     // Where the named node is now, in the world; the object's own position for an unknown name.
     Vec3 NodePosition(std::string_view node) const;
+    // How the named node is turned now, in the world; the object's own rotation for an unknown name.
+    Quat NodeRotation(std::string_view node) const;
     // A child object of the node's name that follows it, to hang effects on. It stays at the origin for an unknown
     // name.
     Object& Socket(const std::string& node);

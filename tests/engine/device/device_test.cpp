@@ -65,7 +65,29 @@ TEST(WindowInput, PointsFromTheTopBecomePixelsFromTheBottom) {
     EXPECT_EQ(press.phase, PointerEvent::Phase::Down);
     EXPECT_EQ(press.position, Vec2(20, 940));
     event.button.button = SDL_BUTTON_RIGHT;
+    EXPECT_TRUE(std::get<SecondButtonEvent>(ToInputEvent(event, 1000, 2).value()).down);
+    event.button.button = SDL_BUTTON_MIDDLE;
     EXPECT_FALSE(ToInputEvent(event, 1000, 2));
+}
+
+TEST(WindowInput, TheSticksCountUpwardsBeyondTheirRest) {
+    const auto moved = [](Uint8 axis, Sint16 value) {
+        return ToInputEvent({.caxis = {.type = SDL_CONTROLLERAXISMOTION, .axis = axis, .value = value}}, 1, 1);
+    };
+    const auto stick = [&](Uint8 axis, Sint16 value) { return std::get<StickEvent>(moved(axis, value).value()); };
+    EXPECT_FALSE(stick(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX).vertical);
+    EXPECT_FLOAT_EQ(stick(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MIN).value, -1);
+    EXPECT_TRUE(stick(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN).vertical);
+    EXPECT_FLOAT_EQ(stick(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN).value, 1);
+    EXPECT_EQ(stick(SDL_CONTROLLER_AXIS_LEFTY, 3000).value, 0);
+    EXPECT_FALSE(stick(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN).right);
+
+    const StickEvent right = stick(SDL_CONTROLLER_AXIS_RIGHTY, SDL_JOYSTICK_AXIS_MAX);
+    EXPECT_TRUE(right.right && right.vertical);
+    EXPECT_FLOAT_EQ(right.value, -1);
+    EXPECT_TRUE(stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX).right);
+    EXPECT_FALSE(stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX).vertical);
+    EXPECT_FALSE(moved(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX));
 }
 
 TEST(WindowInput, BackspaceRepeatsAndBackDoesNot) {
@@ -74,6 +96,7 @@ TEST(WindowInput, BackspaceRepeatsAndBackDoesNot) {
                             1, 1);
     };
     EXPECT_EQ(std::get<KeyEvent>(repeated(SDLK_BACKSPACE).value()).key, Key::Backspace);
+    EXPECT_EQ(std::get<KeyEvent>(repeated(SDLK_w).value()).key, Key::W);
     EXPECT_FALSE(repeated(SDLK_ESCAPE));
 }
 

@@ -73,6 +73,16 @@ TEST_F(ModelTest, ClipsMoveNodesAndFireWithoutDrawing) {
     EXPECT_EQ(socket.Position(), Vec3(5, 3, 0));
 }
 
+TEST_F(ModelTest, ANodeIsTurnedByItsParentsAndItsObject) {
+    Model& sign = AddSign(Vec3{0});
+    const Quat turn = EulerRotation({0, 90, 0});
+    const Quat lean = EulerRotation({30, 0, 0});
+    sign.GetObject().SetRotation(lean);
+    sign.TurnNode("Body", turn);
+    EXPECT_NEAR(std::abs(glm::dot(sign.NodeRotation("Tip"), lean * turn)), 1, 1e-6f);
+    EXPECT_NEAR(std::abs(glm::dot(sign.NodeRotation("Unknown"), lean)), 1, 1e-6f);
+}
+
 TEST_F(ModelTest, ADamagedFileIsReplacedByABlock) {
     const std::pair<std::string, std::string> damages[]{
         {R"("count": 3, "type": "VEC3")", R"("count": 99, "type": "VEC3")"},
