@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "tests/battle/fight.h"
+#include "tests/engine/render/glb_file.h"
 #include "tests/temporary_folder.h"
 
 namespace Vorn {
@@ -218,15 +219,12 @@ TEST_F(Units, ABodyTakesItsFormationPlacesWorldPositionAndRotation) {
     constexpr std::string_view FORMATION = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [
         {"name": "Row", "translation": [1, 0, 0], "rotation": [0, 0.70710678, 0, 0.70710678], "children": [1]},
         {"name": "0", "translation": [0, 0, 2]}]})";
-    const auto word = [](size_t value) { return std::string{reinterpret_cast<const char*>(&value), 4}; };
-    const std::string json = std::string{FORMATION} + std::string((4 - FORMATION.size() % 4) % 4, ' ');
     const TemporaryFolder folder;
     Resources& resources = World::Get<Resources>();
     std::filesystem::create_directories(folder.path / "Unit/model");
     std::filesystem::create_directories(folder.path / "Unit/point");
     std::filesystem::copy_file(resources.root / "Unit/model/knight.glb", folder.path / "Unit/model/knight.glb");
-    ReplaceFile(folder.path / "Unit/point/turned.glb",
-                "glTF" + word(2) + word(20 + json.size()) + word(json.size()) + "JSON" + json);
+    ReplaceFile(folder.path / "Unit/point/turned.glb", GlbFile(std::string{FORMATION}));
     resources.root = folder.path;
 
     UnitData pair = Dummy();

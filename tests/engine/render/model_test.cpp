@@ -2,6 +2,7 @@
 
 #include "engine/render/portrait.h"
 #include "tests/engine/render/drawing_fixture.h"
+#include "tests/engine/render/glb_file.h"
 
 namespace Vorn {
 namespace {
@@ -30,17 +31,9 @@ struct SignBuffer {
     uint32_t indices[3]{0, 1, 2};
 };
 
-template <class T>
-std::string BytesOf(const T& value) {
-    return {reinterpret_cast<const char*>(&value), sizeof value};
-}
-
 std::string Glb(std::string json) {
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    const auto word = [](size_t value) { return BytesOf(static_cast<uint32_t>(value)); };
-    const std::string binary = word(sizeof(SignBuffer)) + std::string{"BIN\0", 4} + BytesOf(SignBuffer{});
-    const std::string chunks = word(json.size()) + "JSON" + json + binary;
-    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+    const SignBuffer buffer;
+    return GlbFile(std::move(json), {reinterpret_cast<const char*>(&buffer), sizeof buffer});
 }
 
 class ModelTest : public DrawingTest {
