@@ -137,7 +137,12 @@ TEST_F(DevtoolsTest, ABotIsDoneWithAnyNameReply) {
     EXPECT_TRUE(DrawUntil([&] { return stress.botCountTxt->Text().starts_with("0\n"); })) << stress.statsTxt->Text();
 }
 
-TEST_F(DevtoolsTest, BotsThatFailStayListedAsWaitingAndGoWithTheScreen) {
+int CountThreads() {
+    const fs::directory_iterator tasks{"/proc/self/task"};
+    return static_cast<int>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
+TEST_F(DevtoolsTest, BotsThatFailStayListedAsWaitingUntilTheScreenIsDestroyed) {
     // Shared, since the log outlives the test's body.
     const auto errors = std::make_shared<int>(0);
     World::Get<Logger>().sink = [errors](LogLevel, std::string_view line) {
@@ -152,7 +157,11 @@ TEST_F(DevtoolsTest, BotsThatFailStayListedAsWaitingAndGoWithTheScreen) {
     EXPECT_TRUE(stress.botCountTxt->Text().starts_with(fmt::format("{}\n", DevStress::BOT_COUNT)));
 
     Play("key Escape\nwait gone DevStress\ntap StressButton\nrun 1");
-    EXPECT_EQ(stress.statsTxt->Text(), "");
+    EXPECT_EQ(stress.statsTxt->Text(), fmt::format("Request : {}\n", DevStress::BOT_COUNT));
+    EXPECT_GE(CountThreads(), DevStress::BOT_COUNT);
+
+    Play("key Escape\nwait gone DevStress\ntap DevUnit\nwait scene DevUnit");
+    EXPECT_LT(CountThreads(), DevStress::BOT_COUNT);
 }
 
 }  // namespace
