@@ -103,6 +103,16 @@ TEST_F(DevtoolsTest, ACaptureIsATransparentPictureThatTheGameThenShows) {
     }
 }
 
+TEST_F(DevtoolsTest, TheUnitViewerTurnsEachBodyAsItsPlace) {
+    Play("tap DevUnit\nwait scene DevUnit\nrun 1");
+    const Quat turn = EulerRotation({0, 70, 0});
+    TheOnly<DevUnit>().GetObject().SetRotation(turn);
+    Play("tap Row1\nrun 0.5");
+    const auto units = World::Get<Scenes>().FindAll<Unit>();
+    ASSERT_THAT(units, testing::Not(testing::IsEmpty()));
+    for (const Unit* unit : units) EXPECT_GT(std::abs(glm::dot(unit->GetObject().Rotation(), turn)), 0.9999f);
+}
+
 TEST_F(DevtoolsTest, TheViewersListRowsByTheKeysThatTheTablesStore) {
     Play("tap DevTower\nwait scene DevTower\nwait text ballista1\nexpect no-text Ballista\nrun 1");
     Play("tap Leave\nwait scene Lobby\nwait enabled DevButton\ntap DevButton");
