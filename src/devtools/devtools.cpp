@@ -7,7 +7,6 @@
 #include "frame/dev_markers.h"
 #include "frame/gui_mgr.h"
 #include "frame/scene_mgr.h"
-#include "session/session_mgr.h"
 
 namespace Vorn {
 namespace {
@@ -33,7 +32,6 @@ void BuildUserCheats(Layout window) {
 
     const Layout others = window.Row("Others");
     Tool(others, "DevMissionButton", "Dev/MISSIONS").Add<DevMissionButton>();
-    Tool(others, "DevRefresh", "Dev/REFRESH").OnClick(*SessionMgr::Instance(), &SessionMgr::SendDevRefreshReq);
     const auto tutorial = Tool(others, "DevBattleTutorialButton", "LBL_HowToPlay");
     tutorial.OnClick(tutorial.Add<DevBattleTutorialButton>(), &BattleTutorialButton::OnClick);
 }

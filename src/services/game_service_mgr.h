@@ -9,8 +9,10 @@ namespace Vorn {
 // The phone's game service. A sign-in during a session binds the account to that player.
 class GameServiceMgr : public Singleton<GameServiceMgr> {
 public:
-    // Without `reconnect` only the first call of a run tries. `onEnded` runs once, after the event; a binding that the
-    // server refuses raises none, and leaves `onEnded` to the next attempt.
+    // Without `reconnect` only the first call of a run tries. `onEnded` runs after the event that ends the attempt; a
+    // binding that the server refuses raises none, and leaves `onEnded` to the next attempt. A call that does not wait
+    // for the service raises the event at once and keeps its listeners, so an `onEnded` that still waits runs then,
+    // and again when its own attempt ends.
     void Connect(bool reconnect, Callback<> onEnded = nullptr);
     void Disconnect();
 

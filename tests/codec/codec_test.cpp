@@ -13,6 +13,7 @@
 namespace Vorn::Codec {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
 
@@ -35,6 +36,50 @@ std::vector<size_t> BlocksAfter(size_t bytes, const std::function<void(Writer&)>
 std::string Compressed(std::string_view text) {
     std::vector<uint8_t> scratch;
     return Hex(CompressBlock(AsBytes(text), scratch));
+}
+
+// Blocks of the kinds that the tables make, built so that the compressor takes each of its turns: matches long and
+// short that follow one another at once, noise long enough that the search takes longer strides, and in a block too
+// long for short table entries, one match at the farthest distance and one just beyond it.
+std::vector<std::string> BlocksOfEveryKind() {
+    std::mt19937 random(7);
+    const auto noise = [&](size_t count) {
+        std::string bytes(count, 0);
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        return bytes;
+    };
+    std::string rows;
+    for (int id = 0; rows.size() < 20000; ++id)
+        rows += fmt::format(R"({{"Id":{},"Name":"UNIT_{}","Level":{},"Power":{}}})", id, id % 37, id % 10 + 1,
+                            random() % 100000);
+
+    constexpr size_t FARTHEST = 65535;
+    const size_t nearAt = 3000, farAt = nearAt + 16;
+    std::string longBlock = rows.substr(0, nearAt) + noise(32);
+    longBlock.resize(nearAt + FARTHEST, 'z');
+    longBlock += longBlock.substr(nearAt, 16) + "y";
+    longBlock += longBlock.substr(farAt, 16) + noise(2000) + rows.substr(nearAt, 3000);
+    return {rows, noise(6000) + rows.substr(0, 4000), longBlock};
+}
+
+// The distances of a block's matches.
+std::vector<size_t> MatchDistances(std::span<const uint8_t> block) {
+    const auto length = [&](size_t& at, size_t nibble) {
+        if (nibble == 15) {
+            for (uint8_t more = UINT8_MAX; more == UINT8_MAX; nibble += more) more = block[at++];
+        }
+        return nibble;
+    };
+    std::vector<size_t> distances;
+    for (size_t at = 0; at < block.size();) {
+        const uint8_t token = block[at++];
+        at += length(at, token >> 4);
+        if (at >= block.size()) break;
+        distances.push_back(block[at] | block[at + 1] << 8);
+        at += 2;
+        length(at, token & 15);
+    }
+    return distances;
 }
 
 std::string Unframed(const std::string& hex) {
@@ -113,6 +158,24 @@ TEST(Compressor, MakesTheProtocolsChoices) {
     EXPECT_EQ(Compressed("abcdabcdabcdabcdabcdabcd"), "4b 61 62 63 64 04 00 50 64 61 62 63 64");
     EXPECT_EQ(Compressed("aaaaaaaaaaaa"), "c0 61 61 61 61 61 61 61 61 61 61 61 61");
     EXPECT_EQ(Compressed("aaaaaaaaaaaaaa"), "14 61 01 00 50 61 61 61 61 61");
+}
+
+TEST(Compressor, KeepsItsBytesOverBlocksOfEveryKind) {
+    const std::vector<std::string> blocks = BlocksOfEveryKind();
+    std::vector<std::span<const uint8_t>> spans;
+    for (const std::string& block : blocks) spans.push_back(AsBytes(block));
+    EXPECT_EQ(Md5Hex(Frame(spans)), "3851C93A798F9182A7C667EFBA0CA7C2");
+
+    std::vector<uint8_t> scratch;
+    for (const std::string& block : blocks) {
+        const auto compressed = AsText(CompressBlock(AsBytes(block), scratch));
+        std::string output(block.size(), 0);
+        const int size = static_cast<int>(block.size());
+        EXPECT_EQ(LZ4_decompress_safe(compressed.data(), output.data(), static_cast<int>(compressed.size()), size),
+                  size);
+        EXPECT_TRUE(output == block);
+    }
+    EXPECT_THAT(MatchDistances(CompressBlock(spans.back(), scratch)), Contains(65535U));
 }
 
 TEST(Compressor, IsReadByLiblz4AtEverySizeAndKindOfInput) {

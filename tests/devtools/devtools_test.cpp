@@ -103,6 +103,16 @@ TEST_F(DevtoolsTest, ACaptureIsATransparentPictureThatTheGameThenShows) {
     }
 }
 
+TEST_F(DevtoolsTest, TheUnitViewerTurnsEachBodyAsItsPlace) {
+    Play("tap DevUnit\nwait scene DevUnit\nrun 1");
+    const Quat turn = EulerRotation({0, 70, 0});
+    TheOnly<DevUnit>().GetObject().SetRotation(turn);
+    Play("tap Row1\nrun 0.5");
+    const auto units = World::Get<Scenes>().FindAll<Unit>();
+    ASSERT_THAT(units, testing::Not(testing::IsEmpty()));
+    for (const Unit* unit : units) EXPECT_GT(std::abs(glm::dot(unit->GetObject().Rotation(), turn)), 0.9999f);
+}
+
 TEST_F(DevtoolsTest, TheViewersListRowsByTheKeysThatTheTablesStore) {
     Play("tap DevTower\nwait scene DevTower\nwait text ballista1\nexpect no-text Ballista\nrun 1");
     Play("tap Leave\nwait scene Lobby\nwait enabled DevButton\ntap DevButton");
@@ -137,7 +147,12 @@ TEST_F(DevtoolsTest, ABotIsDoneWithAnyNameReply) {
     EXPECT_TRUE(DrawUntil([&] { return stress.botCountTxt->Text().starts_with("0\n"); })) << stress.statsTxt->Text();
 }
 
-TEST_F(DevtoolsTest, BotsThatFailStayListedAsWaitingAndGoWithTheScreen) {
+int CountThreads() {
+    const fs::directory_iterator tasks{"/proc/self/task"};
+    return static_cast<int>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
+TEST_F(DevtoolsTest, BotsThatFailStayListedAsWaitingUntilTheScreenIsDestroyed) {
     // Shared, since the log outlives the test's body.
     const auto errors = std::make_shared<int>(0);
     World::Get<Logger>().sink = [errors](LogLevel, std::string_view line) {
@@ -152,7 +167,11 @@ TEST_F(DevtoolsTest, BotsThatFailStayListedAsWaitingAndGoWithTheScreen) {
     EXPECT_TRUE(stress.botCountTxt->Text().starts_with(fmt::format("{}\n", DevStress::BOT_COUNT)));
 
     Play("key Escape\nwait gone DevStress\ntap StressButton\nrun 1");
-    EXPECT_EQ(stress.statsTxt->Text(), "");
+    EXPECT_EQ(stress.statsTxt->Text(), fmt::format("Request : {}\n", DevStress::BOT_COUNT));
+    EXPECT_GE(CountThreads(), DevStress::BOT_COUNT);
+
+    Play("key Escape\nwait gone DevStress\ntap DevUnit\nwait scene DevUnit");
+    EXPECT_LT(CountThreads(), DevStress::BOT_COUNT);
 }
 
 }  // namespace

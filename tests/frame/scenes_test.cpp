@@ -101,18 +101,26 @@ TEST_F(FrameTest, ALogoutDuringASwitchStillArrives) {
     EXPECT_TRUE(manager.IsLoaded());
 }
 
-TEST_F(FrameTest, BackAnswersPopupsAndThenOpensAndClosesTheQuitDialog) {
+TEST_F(FrameTest, BackLeavesPopupsToTheirButtonsAndThenOpensAndClosesTheQuitDialog) {
     GoTo("Hall");
     Extensions::AddShowHistory(*GuiMgr::GetElement("QuitDialog"));
     std::string answers;
     GuiMgr::ShowOkPopup("", "", {scenes, [&] { answers += "at once, "; }});
-    GuiMgr::ShowOkPopup("A message", "", {scenes, [&] { answers += "ok"; }});
-    OkCancelPopup::Open("", "", "", "", {scenes, [&] { answers += "yes, "; }}, {scenes, [&] { answers += "no, "; }});
+    const Handle<Popup> ok = GuiMgr::ShowOkPopup("A message", "", {scenes, [&] { answers += "ok"; }});
+    const Handle<Popup> question = OkCancelPopup::Open("", "", "", "", {scenes, [&] { answers += "yes, "; }},
+                                                       {scenes, [&] { answers += "no, "; }});
     world.Run(1);
     Press(Key::Escape);
     Press(Key::Escape);
-    EXPECT_EQ(answers, "at once, no, ok");
+    EXPECT_EQ(answers, "at once, ");
+    EXPECT_TRUE(ok && question);
+    EXPECT_FALSE(GuiMgr::IsShown("QuitDialog")) << "the history waits behind the popups";
 
+    Tap(question->GetObject().Get<OkCancelPopup>()->cancelButton->GetObject());
+    world.Run(1);
+    Tap(ok->GetObject().Get<OkTxtPopup>()->okButton->GetObject());
+    world.Run(1);
+    EXPECT_EQ(answers, "at once, no, ok");
     for (const bool shown : {true, false, true}) {
         Press(Key::Escape);
         EXPECT_EQ(GuiMgr::IsShown("QuitDialog"), shown);
@@ -135,12 +143,12 @@ TEST_F(FrameTest, APopupHidesTheWindowsOfThoseBeneathUntilItGoes) {
     EXPECT_FALSE(shown(first) || shown(second));
     EXPECT_TRUE(shown(third));
 
-    Press(Key::Escape);
+    Tap(third->GetObject().Get<OkCancelPopup>()->cancelButton->GetObject());
     world.Run(1);
     EXPECT_FALSE(third);
     EXPECT_FALSE(shown(first));
     EXPECT_TRUE(shown(second));
-    Press(Key::Escape);
+    Tap(second->GetObject().Get<OkTxtPopup>()->okButton->GetObject());
     world.Run(1);
     EXPECT_TRUE(shown(first));
 }

@@ -75,7 +75,7 @@ TEST_F(SignInTest, KeepingTheAccountLogsTheUsedSocialIdentityOut) {
     EXPECT_FALSE(Session().IsAccountUnited() || FacebookMgr::Instance()->IsLoggedIn());
 }
 
-TEST_F(SignInTest, EveryGameServiceAttemptEndsOnce) {
+TEST_F(SignInTest, EveryGameServiceAttemptEndsAndAWaitingCallbackHearsEachEnd) {
     Launch(Platform::Android);
     SignIn(SignInKind::GameService, "Cancel");
     GameServiceMgr::Instance()->Connect(false, Counted());
@@ -99,6 +99,9 @@ TEST_F(SignInTest, EveryGameServiceAttemptEndsOnce) {
     EXPECT_FALSE(Session().IsAccountBinded());
     GameServiceMgr::Instance()->Connect(false);
     EXPECT_EQ(ends, 4);
+    GameService::Get().onSignInFailed.Fire();
+    Settle();
+    EXPECT_EQ(ends, 5) << "the call that did not try kept the waiting callback";
 }
 
 TEST_F(SignInTest, AGameServiceOfAnotherAccountEndsItsAttemptBeforeThePlayerChooses) {

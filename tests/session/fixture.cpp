@@ -37,13 +37,13 @@ void SessionTest::RunFreelyUntil(const std::function<bool()>& condition) {
     ASSERT_TRUE(condition());
 }
 
-std::string SessionTest::PopupTitle() {
-    std::string titles;
+std::string SessionTest::PopupTexts(Handle<Label> Popup::*label) {
+    std::string texts;
     for (Screen* screen : World::Get<Screens>().Displayed()) {
         const auto* popup = dynamic_cast<Popup*>(screen);
-        if (popup && popup->IsVisible() && popup->TemplateName() == "UI/OkPopup") titles += popup->titleLabel->Text();
+        if (popup && popup->IsVisible() && popup->TemplateName() == "UI/OkPopup") texts += (popup->*label)->Text();
     }
-    return titles;
+    return texts;
 }
 
 void SessionTest::ExpectLogoutPopup(std::string_view term) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/popup.h"
 #include "session/neighbours.h"
 #include "session/session_mgr.h"
 #include "tests/drive/driver.h"
@@ -45,8 +46,9 @@ protected:
     void Drain() { driver.Run(0.3f); }
     // Runs without holding the clock for the network, as a player's game does.
     static void RunFreelyUntil(const std::function<bool()>& condition);
-    // The titles of the open OK popups, joined.
-    static std::string PopupTitle();
+    // The titles or messages of the open OK popups, joined.
+    static std::string PopupTitle() { return PopupTexts(&Popup::titleLabel); }
+    static std::string PopupMessage() { return PopupTexts(&Popup::messageLabel); }
     void ExpectLogoutPopup(std::string_view term);
 
     static ScriptedServer::Script Refuse(Code code);
@@ -57,6 +59,7 @@ protected:
     Drive::Driver driver{{.appUrl = server.Url(), .start = [this] { Start(); }}};
 
 private:
+    static std::string PopupTexts(Handle<Label> Popup::*label);
     void Start();
 };
 

@@ -179,6 +179,25 @@ TEST_F(StateTest, MendsAStorageThatCannotBeUsed) {
     EXPECT_THAT(Session().UserSession().UserStorage().Units, ElementsAre(600));
 }
 
+TEST_F(StateTest, DeveloperNotificationsWaitForOneAnother) {
+    Session().SendDevRefreshReq();
+    Session().SendDevRefreshReq();
+    int most = 0;
+    std::vector<const Screen*> shown;
+    for (int frame = 0; frame < 240; ++frame) {
+        driver.Step();
+        int visible = 0;
+        for (const Screen* screen : World::Get<Screens>().Displayed()) {
+            if (screen->Name() != "DevNotification" || !screen->IsVisible()) continue;
+            ++visible;
+            if (shown.empty() || shown.back() != screen) shown.push_back(screen);
+        }
+        most = std::max(most, visible);
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(shown.size(), 2U);
+}
+
 TEST_F(StateTest, PricesRoundUpAndSurviveEmptyTables) {
     Session().UpdateSession(Update{.UserInfo = UserInfo{.Money = 100, .LeagueId = 1}});
     const Resource price{ResourceType::Money, 0, 250};

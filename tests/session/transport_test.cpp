@@ -116,6 +116,18 @@ TEST_F(SocketTest, LogsOutOverAReplyItCannotUse) {
     EXPECT_THAT(calls, IsEmpty());
 }
 
+TEST_F(SocketTest, ShowsTheResultOfAnEmptyResponseAsItComesAndLogsOut) {
+    server.On<ReviewReq>([](Exchange& exchange) {
+        exchange.reply.Response = {};
+        exchange.reply.Result = Result{ResultCode::Failure, "", ""};
+    });
+    Session().SendReq(Traced());
+    Play("wait screen UI/OkPopup");
+    EXPECT_EQ(PopupMessage(), "");
+    ExpectLogoutPopup("CLIENT_FAILED_REQ");
+    EXPECT_THAT(calls, IsEmpty());
+}
+
 TEST_F(SocketTest, PassesOverPushedMismatchedAndUnaskedReplies) {
     server.On<ReviewReq>([](Exchange& exchange) {
         BaseRes chat = exchange.reply, other = exchange.reply;

@@ -57,11 +57,9 @@ void DevStress::OnFrame(float dt) {
     botCountTxt->SetText(fmt::format("{}\n{:g}", bots.size(), stressTime));
 }
 
-void DevStress::OnDisabled() {
+void DevStress::OnDestroyed() {
     // All are told before any is waited for: each may take a moment to notice.
     for (const auto& bot : bots) bot->RequestStop();
-    bots.clear();
-    context.reset();
 }
 
 void BuildStressWindow(Layout ui) {

@@ -5,7 +5,8 @@
 
 namespace Vorn {
 
-// Loads a server by logging in many simulated players. They are stopped when the screen goes.
+// Loads a server by logging in many simulated players. A bot that is left waiting stays listed until the screen is
+// destroyed, which stops them all.
 class DevStress : public Component {
 public:
     static constexpr int BOT_COUNT = 888;
@@ -18,11 +19,12 @@ public:
 
 private:
     void OnFrame(float dt) override;
-    void OnDisabled() override;
+    void OnDestroyed() override;
     void AddBot(int idx);
     Routine AddBotsInTurn();
 
     std::unique_ptr<BotContext> context;
+    // After the context, so that the bots are joined before it goes.
     std::vector<std::unique_ptr<StressBot>> bots;
     float stressTime = 0;
 };

@@ -76,8 +76,8 @@ void DevUnit::OnUnitDataSelected(const Ref<UnitData>& row) {
     Clear();
     const Template& recipe = *World::Get<Templates>().Find(UNIT_TEMPLATE);
     for (int body = 0; body < std::min(row->SpawnCount, Battlefield::MAX_LIVE_UNITS); ++body) {
-        Object& object =
-            BattlePool(POOL_BATTLE).Spawn(recipe, nullptr, FormationPlacement(GetObject(), *row, body).position);
+        const Placement place = FormationPlacement(GetObject(), *row, body);
+        Object& object = BattlePool(POOL_BATTLE).Spawn(recipe, nullptr, place.position, place.rotation);
         units.emplace_back(object.Get<Unit>())->Initialize(nullptr, UnitSide::Player, 0, row);
     }
     ShowForCapture(Global::RES_UNIT_ICON, row->Icon);

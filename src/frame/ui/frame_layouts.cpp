@@ -14,12 +14,12 @@ void BuildFadingPopover(Layout ui) {
     ui.Box("Curtain").With<ColorFill>(Color::Black()).With<PointerTarget>();
 }
 
+// Back leaves these popups open: only their buttons close them.
 void BuildOkPopup(Layout ui) {
     const auto window = ui.AsPopup();
     auto& popup = window.Add<OkTxtPopup>();
     popup.okButton = window.Button("okButton", Term{"System/CLIENT_OK"}).Width(320);
     popup.okButtonTxt = popup.okButton->label;
-    window->onBack.Add(popup.okButton.Get(), &Button::Click);
 }
 
 void BuildOkCancelPopup(Layout ui) {
@@ -30,7 +30,6 @@ void BuildOkCancelPopup(Layout ui) {
     popup.cancelButtonTxt = popup.cancelButton->label;
     popup.okButton = row.Button("okButton", Term{"System/CLIENT_OK"});
     popup.okButtonTxt = popup.okButton->label;
-    window->onBack.Add(popup.cancelButton.Get(), &Button::Click);
 }
 
 void BuildTextNotification(Layout ui) {

@@ -15,7 +15,7 @@ struct OkTxtPopup : Component {
                        std::string_view templateName = "UI/OkPopup");
 };
 
-// On "UI/OkCancelPopup". Back presses the cancel button.
+// On "UI/OkCancelPopup".
 struct OkCancelPopup : Component {
     Handle<Button> okButton;
     Handle<Label> okButtonTxt;

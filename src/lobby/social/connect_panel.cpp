@@ -5,6 +5,7 @@
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "frame/ui/small_widgets.h"
+#include "lobby/chests/treasure_widget.h"
 #include "lobby/social/binding_buttons.h"
 #include "lobby/social/friend_lists.h"
 #include "services/account_binding.h"
@@ -27,11 +28,8 @@ void ConnectPanel::OnShowStarted() {
     Check();
     if (!element->IsVisible()) return;
     const DataMgr& data = *DataMgr::Instance();
-    const Ref<TreasureData> chest = data.GetTreasureData(data.Constants()->FacebookRewardId);
     const bool rewarded = SessionMgr::Instance()->IsAccountRewarded();
-    if (chest) AsyncLoader::Load(GetObject(), *treasureIcon, Global::RES_TREASURE_ICON + chest->Icon);
-    treasureIcon->grey = rewarded;
-    treasureName->SetText(Helpers::GetStr(chest->Name, Global::STR_UI));
+    treasureWidget->Setup(data.GetTreasureData(data.Constants()->FacebookRewardId), !rewarded);
     receivedLbl->GetObject().SetActive(rewarded);
     if (!rewarded) activator->Activate();
 }

@@ -7,13 +7,13 @@ namespace Vorn {
 
 class GiftList;
 class ParticleActivator;
+class TreasureWidget;
 
 // Covers the social page until the account is linked and the reward for that has been taken.
 class ConnectPanel : public Component {
 public:
     Handle<GiftList> giftList;
-    Handle<Image> treasureIcon;
-    Handle<Label> treasureName;
+    Handle<TreasureWidget> treasureWidget;
     Handle<Label> receivedLbl;
     Handle<Screen> element;
     Handle<ParticleActivator> activator;

@@ -1,6 +1,7 @@
 #include "lobby/social/social_layout.h"
 
 #include "frame/effects/effect_scripts.h"
+#include "lobby/chests/treasure_widget.h"
 #include "lobby/hub/nav_widget.h"
 #include "lobby/hub/small_pieces.h"
 #include "lobby/social/binding_buttons.h"
@@ -110,9 +111,12 @@ GiftList& BuildFriendTabs(SocialPanel& panel, Layout column) {
 
 void BuildConnectPrize(ConnectPanel& panel, Layout stage) {
     stage.Rays(520, Theme::GOLD.WithAlpha(0.4f));
-    panel.treasureIcon = stage.Image("treasureIcon").Size(320).Pin(Anchor::CENTER, {0, 16}).With<Hover>();
-    panel.treasureName = stage.Text("treasureName", Theme::HEADING).Pin(Anchor::CENTER, {0, -160});
-    panel.receivedLbl = stage.Text(Term{"LBL_ConnectReceived"}, Theme::TITLE).Tint(Theme::GREEN).Pin(Anchor::CENTER);
+    constexpr float CARD_SCALE = 1.25f;
+    panel.treasureWidget = TreasureWidget::Build(stage).Pin(Anchor::CENTER, {0, 14}).With<Hover>();
+    panel.treasureWidget->GetObject().SetLocalScale(CARD_SCALE);
+    // Across the card's picture, clear of its texts.
+    panel.receivedLbl =
+        stage.Text(Term{"LBL_ConnectReceived"}, Theme::TITLE).Tint(Theme::GREEN).Pin(Anchor::CENTER, {0, 80});
 
     const Layout sparkles = stage.Box("Sparkles");
     sparkles.Particles("Sparks", {.sprite = "UI/kit/spark",

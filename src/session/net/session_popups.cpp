@@ -63,8 +63,7 @@ void ShowRefusal(Common::ResponseCode code, bool clear) {
 void ShowResult(const Result& result, Callback<> onOk) {
     const Entry defaultTitle = result.ResultCode == ResultCode::Success ? CLIENT_MSG : CLIENT_FAILED_REQ;
     Show(result.ResultTitle.empty() ? defaultTitle() : Helpers::GetStr(result.ResultTitle, Global::STR_SERVER),
-         result.ResultMsg.empty() ? CLIENT_FAILED_REQ_MSG() : Helpers::GetStr(result.ResultMsg, Global::STR_SERVER),
-         CLIENT_OK(), std::move(onOk));
+         Helpers::GetStr(result.ResultMsg, Global::STR_SERVER), CLIENT_OK(), std::move(onOk));
 }
 
 void ProcessResultMsg(const Result& result, OnFallbackDelegate fallback) {
