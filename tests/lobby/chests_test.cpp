@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "frame/gui_mgr.h"
+#include "frame/helpers.h"
+#include "lobby/chests/progress_chests.h"
+#include "lobby/chests/slot_windows.h"
+#include "session/session_mgr.h"
+#include "tests/drive/commands.h"
+
+namespace Vorn {
+namespace {
+
+using Status = TreasureInfo::TreasureStatus;
+
+struct ChestsTest : testing::Test {
+    void Play(const std::string& script) { Drive::Play(driver, script); }
+    static Object& Find(std::string_view name) { return *World::Get<Scenes>().Find(name); }
+
+    Drive::Driver driver{{.seed = 1}};
+};
+
+TEST_F(ChestsTest, ASlotBoughtForAWaitingChestFadesOutShowingWhatWasBought) {
+    Play(
+        "server account veteran\nserver chest 103\nserver chest 103\nserver chest 102\nlogin\nwait screen "
+        "SlotChestDialog\nrun 1");
+    auto& dialog = *GuiMgr::GetElement("SlotChestDialog")->GetObject().Get<SlotChestDialog>();
+    const std::string price = dialog.purchaseButton->label->Text();
+    Object& picture = *dialog.temporarySlotWidget->GetObject().Find("UnlockedState");
+    ASSERT_TRUE(picture.IsActive());
+
+    Play("tap purchaseButton");
+    driver.WaitUntil("the slot", [] { return SessionMgr::Instance()->sessionUserInfo->TempTreasureId == 0; });
+    driver.Step();
+    EXPECT_EQ(dialog.purchaseButton->label->Text(), price);
+    EXPECT_TRUE(picture.IsActive());
+}
+
+TEST_F(ChestsTest, AChestTokenFliesToTheSlotChangedLastEmptyOrNot) {
+    Play("server account veteran\nlogin\nwait gone DisplayWindow");
+    const auto chest = [](Status status, int64_t ticks) {
+        return Ref<TreasureInfo>{TreasureInfo{.TreasureId = 101, .Status = status, .UpdateDt = DateTime{ticks}}};
+    };
+    const struct {
+        List<Ref<TreasureInfo>> chests;
+        int last;
+    } cases[]{
+        {{chest(Status::Locked, 1), chest(Status::Empty, 2)}, 1},
+        {{chest(Status::Locked, 2), chest(Status::Unlocked, 2), chest(Status::Empty, 1)}, 1},
+        {{chest(Status::Empty, 3), chest(Status::Locked, 2)}, 0},
+        {{}, -1},
+    };
+    for (const auto& [chests, last] : cases) {
+        SessionMgr::Instance()->TreasureInfoList = chests;
+        EXPECT_EQ(Lobby::Instance()->TreasureSlotPanel->GetLastUpdatedSlotIdx(), last) << chests.size();
+    }
+}
+
+TEST_F(ChestsTest, TheTreasureButtonCountsNoChestsAsNought) {
+    Play("server account veteran\nlogin\nwait gone DisplayWindow\nrun 1");
+    ASSERT_EQ(SessionMgr::Instance()->GetTreasureCount(), 0);
+    const BadgeWidget& badge = *Find("TreasurePanel").Get<TreasurePanel>()->badge;
+    EXPECT_TRUE(badge.GetObject().IsActiveInScene());
+    EXPECT_EQ(badge.countTmt->Text(), "0");
+}
+
+}  // namespace
+}  // namespace Vorn
