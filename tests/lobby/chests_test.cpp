@@ -63,5 +63,16 @@ TEST_F(ChestsTest, TheTreasureButtonCountsNoChestsAsNought) {
     EXPECT_EQ(badge.countTmt->Text(), "0");
 }
 
+TEST_F(ChestsTest, TheChestWindowsBadgeCountsDownToNought) {
+    Play(
+        "server account veteran\nserver grant Crown 50\nlogin\nwait gone DisplayWindow\ntap CrownButton\nwait "
+        "screen ChestWindow\nrun 1");
+    const BadgeWidget& badge = *Find("ChestWindow").GetInChildren<BadgeWidget>(true);
+    for (int taps = 0; badge.countTmt->Text() != "0" && taps < 40; ++taps) Play("tap 270 480\nrun 2.5");
+    EXPECT_EQ(badge.countTmt->Text(), "0");
+    EXPECT_TRUE(badge.GetObject().IsActiveInScene()) << "shown with the last reward out";
+    Play("open-chest");
+}
+
 }  // namespace
 }  // namespace Vorn
