@@ -74,5 +74,31 @@ TEST_F(ChestsTest, TheChestWindowsBadgeCountsDownToNought) {
     Play("open-chest");
 }
 
+TEST_F(ChestsTest, AFilledProgressChestLooksReadyFromItsFirstLandingToken) {
+    Play("server account veteran\nserver grant Crown 50\nlogin\nwait gone DisplayWindow\nrun 1");
+    ChestPanel& panel = *Lobby::Instance()->ChestPanel;
+    const auto ready = [&](const ChestPanel::Chest& chest) { return chest.button->readyGlow->IsActive(); };
+    ASSERT_TRUE(panel.crown.button->IsCompleted());
+    ASSERT_FALSE(panel.rainbow.button->IsCompleted());
+
+    for (const ResourceType type : {ResourceType::Crown, ResourceType::Rainbow}) {
+        const ChestPanel::Chest& chest = type == ResourceType::Crown ? panel.crown : panel.rainbow;
+        panel.CutReward(type, 5);
+        EXPECT_FALSE(ready(chest));
+        panel.AddReward(type, 1);
+        EXPECT_EQ(ready(chest), type == ResourceType::Crown);
+        panel.AddReward(type, 4);
+        EXPECT_EQ(ready(chest), type == ResourceType::Crown);
+    }
+
+    Play("tap CrownButton\nopen-chest\nrun 1");
+    const Ref<ChestInfo>& crown = SessionMgr::Instance()->CrownInfo;
+    ASSERT_EQ(crown->Status, ChestInfo::ChestStatus::Waiting);
+    const std::string shown = panel.crown.button->cooltimeTxt->Text();
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("<sprite")));
+    EXPECT_THAT(shown, testing::AnyOf(Helpers::GetTimeString(crown->UnLockLeft),
+                                      Helpers::GetTimeString(crown->UnLockLeft + 1)));
+}
+
 }  // namespace
 }  // namespace Vorn
