@@ -127,8 +127,34 @@ TEST_F(HubTest, ARefusedTutorialGivesThePlayerTheLobbyBack) {
         wait screen UI/OkPopup
         tap okButton
         wait gone SearchWindow
+        expect screen BattleDeckDialog
+        key Escape
+        wait gone BattleDeckDialog
         key Escape
         expect screen QuitDialog)");
+}
+
+TEST_F(HubTest, ACancelledSearchReturnsToTheDeckOnlyWhenItWasNotBlitz) {
+    Play("wait gone DisplayWindow");
+    for (const auto& [button, deckStays] : {std::pair{"StartButton", true}, {"BlitzButton", false}}) {
+        Play(std::string{"tap BattleButton\nwait screen BattleDeckDialog\ntap "} + button +
+             "\nwait screen SearchWindow\ntap cancelButton\nwait gone SearchWindow\nrun 1");
+        EXPECT_EQ(GuiMgr::IsShown("BattleDeckDialog"), deckStays) << button;
+        if (deckStays) Play("key Escape\nwait gone BattleDeckDialog");
+    }
+}
+
+TEST_F(HubTest, AGuideKeepsTheSizeItWasSetUpWithWhateverItPointsAt) {
+    Play("wait gone DisplayWindow");
+    BattlePanel& panel = *Lobby::Instance()->BattlePanel;
+    panel.Guide();
+    driver.Run(1);
+    const auto guides = panel.GetObject().GetAllInChildren<ArrowGuide>();
+    ASSERT_EQ(guides.size(), 1u);
+    const Vec2 button = panel.battleButton->GetObject().Size();
+    ASSERT_TRUE(button.x > 220 || button.y > 150) << "the battle button is larger than the hole";
+    EXPECT_EQ(guides.front()->GetObject().Size(), Vec2(220, 150));
+    EXPECT_EQ(guides.front()->GetObject().WorldRect().Center(), panel.battleButton->GetObject().WorldRect().Center());
 }
 
 TEST_F(HubTest, TheLobbyAsksForAMissingNameUnderItsOwnRules) {

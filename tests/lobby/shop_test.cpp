@@ -2,6 +2,7 @@
 
 #include "engine/device/services/advert_network.h"
 #include "gamedata/record_helpers.h"
+#include "gamedata/rows.h"
 #include "lobby/challenge/challenge_panel.h"
 #include "lobby/chests/treasure_widget.h"
 #include "lobby/shop/cash_shop.h"
@@ -117,6 +118,33 @@ TEST(UnitPurchase, StaysOffAfterATapUntilTheDialogIsSetUpAgain) {
     SessionMgr::Instance()->sessionUserInfo->Money = 1'000'000;
     Play(driver, open + "tap purchaseButton\nwait screen UI/OkPopup\ntap okButton\nwait gone UI/OkPopup");
     Play(driver, "expect disabled purchaseButton");
+}
+
+// The shop's cards and the reward cards mark a group the player has never had without the word, by the mark's own look.
+TEST(UnitGoods, MarkAGroupNotYetOwnedWithoutTheWord) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, "server account trained\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
+    const Template row{"Units", [](Layout cell) { UnitBuyWidget::Build(cell); }};
+    Object& goods = *row.Instantiate(World::Get<Scenes>().Find("ShopList")).Find("UnitBuyWidget");
+    const auto* session = SessionMgr::Instance();
+    const int owned = DataMgr::Instance()->GetUnitData(session->UnitInfoList[0]->UnitId)->Group;
+    const auto unowned = FindRowIf(DataMgr::Instance()->Units(), [&](const UnitData& unit) {
+        return unit.Level == 1 && !session->GetUnitInfo(unit.Group);
+    });
+    ASSERT_TRUE(unowned);
+    const auto shown = [&](std::string_view name) { return goods.Find(name)->IsActiveInScene(); };
+    for (const auto& [group, isNew] : {std::pair{owned, false}, std::pair{unowned->Group, true}}) {
+        goods.Get<UnitBuyWidget>()->Initialize(GoodsInfo{.Goods = Resource{ResourceType::Unit, group, 1},
+                                                         .Price = Resource::WithAmount(ResourceType::Money, 10),
+                                                         .IsBuyable = true});
+        driver.Step();
+        EXPECT_EQ(shown("New"), isNew) << group;
+        EXPECT_EQ(shown("Burst"), isNew) << group;
+        EXPECT_FALSE(shown("Label")) << group;
+    }
+    goods.Get<UnitBuyWidget>()->Setup(unowned, 2);
+    EXPECT_TRUE(shown("Burst"));
+    EXPECT_FALSE(shown("Label"));
 }
 
 TEST(ChestCard, GivesEachBonusASlotOfItsOwn) {

@@ -13,7 +13,6 @@ namespace Vorn {
 namespace {
 
 void OpenSearch(bool blitz) {
-    GuiMgr::HideElement("BattleDeckDialog");
     if (auto* window = GuiMgr::ShowElement<SearchWindow>("SearchWindow")) window->IsBlitz = blitz;
 }
 
@@ -56,6 +55,7 @@ void BlitzButton::Setup() {
 }
 
 void BlitzButton::OnClick() {
+    GuiMgr::HideElement("BattleDeckDialog");
     OpenSearch(true);
 }
 
@@ -70,6 +70,7 @@ void BattlePanel::OnFirstFrame() {
     battleTxt->SetTerm({training ? "BTN_TRAINING" : "BTN_BATTLE"});
 }
 
+// The deck dialog stays beneath, so that a cancelled search leaves the player in front of it.
 void BattlePanel::OnClickStart() {
     OpenSearch(false);
 }

@@ -48,7 +48,7 @@ void ChestDialog::OnRefresh() {
     if (!treasureData || (treasureSeq != 0 && Slot()->TreasureId != treasureData->Id)) return;
     SetContent();
     ShowButtons();
-    ShowTimeLeft();
+    ShowOpenPrice();
 }
 
 Ref<TreasureInfo> ChestDialog::Slot() const {
@@ -87,12 +87,10 @@ void ChestDialog::ShowButtons() {
     cutNowButton->GetObject().SetActive(status == Status::Unlocking);
     cutAdsButton->GetObject().SetActive(status == Status::Unlocking);
     openButton->GetObject().SetActive(status == Status::Unlocked);
-    timePanel->SetActive(status == Status::Locked || status == Status::Unlocking);
 }
 
-void ChestDialog::ShowTimeLeft() {
+void ChestDialog::ShowOpenPrice() {
     if (Slot()->Status != Status::Locked && Slot()->Status != Status::Unlocking) return;
-    timeTxt->SetText(Helpers::GetTimeString(SecondsLeft()));
     const std::string price = Helpers::PriceToBuy(ResourceType::Cash, SessionMgr::TimeToCash(SecondsLeft()));
     openNowButton->label->SetText(price);
     cutNowButton->label->SetText(price);

@@ -21,8 +21,6 @@ public:
     Handle<Label> chestUnitContent;
     Handle<Object> chestBonus;
     Handle<Label> chestBonusTmt;
-    Handle<Object> timePanel;
-    Handle<Label> timeTxt;
     Handle<Button> purchaseButton;
     Handle<Button> startUnlockButton;
     Handle<Button> openButton;
@@ -45,7 +43,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnFrame(float) override { ShowTimeLeft(); }
+    void OnFrame(float) override { ShowOpenPrice(); }
     // The session's record of now, which a merge may have replaced since the dialog opened.
     Ref<TreasureInfo> Slot() const;
     // Whether opening now skips a wait, and so costs gems.
@@ -53,7 +51,7 @@ private:
     int SecondsLeft() const;
     void SetContent();
     void ShowButtons();
-    void ShowTimeLeft();
+    void ShowOpenPrice();
     void ShowCallback(ShowResult result);
     void SendTreasureBuyReq();
     void SendTreasureOpenReq(bool withCash);

@@ -22,11 +22,6 @@ void BuildContents(Layout window, ChestDialog& dialog) {
 }
 
 void BuildActions(Layout window, ChestDialog& dialog) {
-    const Layout time = window.Row("Time", 6);
-    time.Icon("ico_time", 42);
-    dialog.timeTxt = time.Text("TimeLeft", Theme::HEADING);
-    dialog.timePanel = time;
-
     const Layout row = window.Row("Actions");
     const auto opens = [&](Piece<Button> button, float width) {
         return button.Width(width).OnClick(dialog, &ChestDialog::OnClickOpen);

@@ -6,7 +6,6 @@
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "session/session_mgr.h"
-#include "widgets/control_helpers.h"
 
 namespace Vorn {
 namespace {
@@ -116,9 +115,9 @@ void ChestWindow::OnCreated() {
 
 void ChestWindow::Reset() {
     DestroyChest();
+    badge->GetObject().SetActive(false);
     rewardList.clear();
     SetEnableSkip(false);
-    ShowRewardsLeft();
 }
 
 void ChestWindow::DestroyChest() {
@@ -145,7 +144,7 @@ void ChestWindow::SetRewards(const List<Ref<Resource>>& list) {
     // A second chest that comes before the first is emptied joins it, and all of both flies at the end.
     rewards.insert(rewards.end(), list.begin(), list.end());
     rewardList.insert(rewardList.end(), list.begin(), list.end());
-    ShowRewardsLeft();
+    if (chest) ShowRewardsLeft();
     SetEnableSkip(true);
 }
 
@@ -155,8 +154,10 @@ void ChestWindow::SetEnableSkip(bool enable) {
     hint->SetActive(enable);
 }
 
+// With the last reward out the badge reads 0 until the window closes.
 void ChestWindow::ShowRewardsLeft() {
-    ShowCount(*badge, static_cast<int>(rewardList.size()));
+    badge->GetObject().SetActive(true);
+    badge->SetCount(static_cast<int>(rewardList.size()));
 }
 
 void ChestWindow::OnClick() {

@@ -28,10 +28,7 @@ bool ProgressChestButton::IsCompleted() const {
 void ProgressChestButton::SetContent() {
     const auto chestData = DataMgr::Instance()->GetTreasureData(Info()->TreasureId);
     const bool waiting = Info()->Status == ChestStatus::Waiting;
-    const bool ready = IsCompleted() && cut <= 0;
-    buttonImg->SetSprite(Theme::SpriteOf(ready ? Surface::Highlight : Surface::Raised));
-    readyGlow->SetActive(ready);
-    chestIconImg->GetObject().Get<Pulse>()->SetEnabled(ready);
+    ShowReady(IsCompleted());
     chestIconImg->grey = waiting;
     if (chestData) chestIconImg->SetSprite(Global::RES_TREASURE_ICON + chestData->Icon);
 
@@ -42,15 +39,32 @@ void ProgressChestButton::SetContent() {
     OnFrame(0);
 }
 
-void ProgressChestButton::OnFrame(float) {
-    if (Info()->Status == ChestStatus::Waiting)
-        cooltimeTxt->SetText(Helpers::SpriteChar(static_cast<int>(ResourceType::Time)) +
-                             Helpers::GetTimeString(Info()->UnLockLeft));
+void ProgressChestButton::ShowReady(bool ready) {
+    buttonImg->SetSprite(Theme::SpriteOf(ready ? Surface::Highlight : Surface::Raised));
+    readyGlow->SetActive(ready);
+    chestIconImg->GetObject().Get<Pulse>()->SetEnabled(ready);
 }
 
+void ProgressChestButton::OnFrame(float) {
+    if (Info()->Status == ChestStatus::Waiting) cooltimeTxt->SetText(Helpers::GetTimeString(Info()->UnLockLeft));
+}
+
+bool ProgressChestButton::IsShownFull() const {
+    const auto chestData = DataMgr::Instance()->GetTreasureData(Info()->TreasureId);
+    return chestData && Info()->TakenAmount - cut == chestData->OpenAmount;
+}
+
+// Until the first token lands, a chest that the reward filled does not look ready.
 void ProgressChestButton::Cut(int amount) {
     cut += amount;
     SetContent();
+    if (!IsShownFull()) ShowReady(false);
+}
+
+void ProgressChestButton::Add(int amount) {
+    cut -= amount;
+    SetContent();
+    if (IsShownFull()) ShowReady(true);
 }
 
 void ProgressChestButton::OnClick() {

@@ -20,7 +20,7 @@ public:
     void SetContent();
     bool IsCompleted() const;
     void Cut(int amount);
-    void Add(int amount) { Cut(-amount); }
+    void Add(int amount);
 
 protected:
     ProgressChestButton(LobbyTopic topic, TreasureGroup group) : topic(topic), group(group) {}
@@ -28,6 +28,9 @@ protected:
 private:
     void OnCreated() override;
     void OnFrame(float) override;
+    void ShowReady(bool ready);
+    // Whether the bar, held back by the tokens in flight, reads as full.
+    bool IsShownFull() const;
     void OnClick();
     const Ref<ChestInfo>& Info() const;
 

@@ -4,12 +4,15 @@
 #include "frame/gui_mgr.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
-#include "widgets/control_helpers.h"
 
 namespace Vorn {
 
 void SlotDialog::OnCreated() {
     LobbyTopics::Register(LobbyTopic::User, this);
+    Hook();
+}
+
+void SlotDialog::Hook() {
     element->showStarted.Add(this, &SlotDialog::Setup);
     purchaseButton->onClick.Add(this, &SlotDialog::OnClickPurchase);
 }
@@ -34,8 +37,9 @@ void SlotDialog::SendTreasureSlotAddReq(bool withCash) {
     });
 }
 
+// It listens to no topic: after a purchase it fades out showing the chest and the price that were bought.
 void SlotChestDialog::OnCreated() {
-    SlotDialog::OnCreated();
+    Hook();
     withTempTreasure = true;
     element->hideEnded.Add(GetObject().Get<DisplayHandler>(), &DisplayHandler::Handled);
 }
@@ -74,7 +78,9 @@ void TreasurePanel::Setup() {
     const auto* session = SessionMgr::Instance();
     const int unlocked = session->GetTreasureUnlockedCount();
     badge->SetGrayscale(unlocked == 0);
-    ShowCount(*badge, unlocked > 0 ? unlocked : session->GetTreasureCount() - lockedCut);
+    // Grey, the badge goes on counting the chests that wait, even none.
+    badge->GetObject().SetActive(true);
+    badge->SetCount(unlocked > 0 ? unlocked : session->GetTreasureCount() - lockedCut);
     effect->SetActive(unlocked > 0);
     skel->SetActive(session->IsBoosted(BoosterType::Treasure));
 }

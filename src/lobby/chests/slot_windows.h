@@ -19,6 +19,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void Hook();
 
     bool withTempTreasure = false;
 

@@ -56,8 +56,8 @@ int TreasureSlotPanel::GetEmptySlotIdx() const {
 int TreasureSlotPanel::GetLastUpdatedSlotIdx() const {
     const auto& chests = SessionMgr::Instance()->TreasureInfoList;
     int last = -1;
+    // As a stable sort would, the later of two equal times wins; an emptied slot counts like any other.
     for (int i = 0; i < std::ssize(chests); ++i) {
-        if (chests[i]->Status == TreasureInfo::TreasureStatus::Empty) continue;
         if (last < 0 || chests[i]->UpdateDt >= chests[last]->UpdateDt) last = i;
     }
     return last;

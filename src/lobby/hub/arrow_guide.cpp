@@ -35,8 +35,7 @@ ArrowGuide& ArrowGuide::Create(Object& parent, Object& target) {
 }
 
 void ArrowGuide::Setup(int width, int height, bool block) {
-    smallest = {width, height};
-    GetObject().SetSizeDelta(smallest);
+    GetObject().SetSizeDelta({width, height});
     for (Object* mask : masks) mask->SetActive(block);
     Click();
 }
@@ -49,8 +48,6 @@ void ArrowGuide::ShowHand(bool pressing) {
 void ArrowGuide::OnLateFrame(float) {
     if (!target) return;
     GetObject().SetPosition({target->WorldRect().Center(), 0});
-    // The hole takes in the whole target, so that its frame never cuts through a caption.
-    GetObject().SetSizeDelta(glm::max(smallest, target->Size()));
 }
 
 }  // namespace Vorn

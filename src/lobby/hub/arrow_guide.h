@@ -12,7 +12,7 @@ public:
     // Under the parent, and from then on always over the target.
     static ArrowGuide& Create(Object& parent, Object& target);
 
-    // The least size of the hole; it grows to take in a larger target.
+    // The size of the hole and of its frame.
     void Setup(int width, int height, bool block);
     void Click() { ShowHand(true); }
     void Up() { ShowHand(false); }
@@ -27,7 +27,6 @@ private:
     Handle<Object> handUpImg;
     Handle<Canvas> canvas;
     Handle<Object> target;
-    Vec2 smallest{0, 0};
 };
 
 }  // namespace Vorn

@@ -95,7 +95,7 @@ void UnitBuyWidget::SetAsPicture() {
 void UnitBuyWidget::ShowUnit(int group, bool soldOut, int unitId) {
     const bool owned = ShowGroup(*unitInfoWidget, group, unitId);
     unitInfoWidget->SetSoldoutEffect(soldOut, true);
-    unitInfoWidget->SetNewEffect(!owned, true);
+    unitInfoWidget->SetNewEffect(!owned, false);
 }
 
 void UnitBuyWidget::OnClickBuy() {

@@ -19,7 +19,7 @@ void TowerAttribWidget::Setup(int idx, const Ref<TowerAttribData>& data) {
     GetObject().SetActive(data != nullptr);
     if (!data) return;
     attribIcon->SetSprite(Global::RES_UI_ICON + data->Icon);
-    attribLevel->SetText(fmt::format("{} {}", Helpers::GetStr("LBL_TowerAttribLevel"), data->DisplayLevel));
+    attribLevel->SetText(fmt::format("Level {}", data->DisplayLevel));
     attribName->SetTerm({Global::STR_TOWER + data->Name});
     attribValue->SetText(fmt::format("{}{}", data->Value, Helpers::MarkTypeToString(data->MarkType)));
     if (!upgradeButton) return;
@@ -99,7 +99,8 @@ bool TowerDetailWidget::CanEvolve() const {
 }
 
 void TowerDetailWidget::UpgradeFx(int attribIdx) {
-    if (!towerInfo) return;
+    // The tower list's cells have no effects, and stay silent too.
+    if (!towerInfo || towerUpgradeFxs.empty()) return;
     const int energy = Extensions::ToEngeryIndex(AttributeOf(towerInfo, attribIdx)->ReqPrice->Type);
     if (energy < std::ssize(towerUpgradeFxs)) towerUpgradeFxs[energy]->Play();
     World::Get<Audio>().Play("upgrade");

@@ -31,9 +31,13 @@ Piece<UnitInfoWidget> UnitInfoWidget::Build(Layout parent, std::string name) {
     const auto soldOut = card.Image("SoldOut", "UI/kit/rounded").Tint(Theme::INK.WithAlpha(0.68f)).Hidden();
     widget.unitSoldout = soldOut;
     widget.unitSoldoutLbl = soldOut.Icon("ico_check", 84).At(Anchor::CENTER);
-    const auto mark = card.Image("New", Theme::SpriteOf(Tone::Danger)).Size(76, 38).Pin(Anchor::TOP_RIGHT, {-32, -52});
+    const auto mark = card.Box("New").Size(76, 38).Pin(Anchor::TOP_RIGHT, {-32, -52});
     widget.unitNew = mark.With<Pulse>(1.1f, 0.8f).Hidden();
-    widget.unitNewLbl = mark.Text(Term{"LBL_New"}, Theme::Outlined(19)).Fill({6, 6, 6, 0});
+    const auto label = mark.Image("Label", Theme::SpriteOf(Tone::Danger)).Fill();
+    label.Text(Term{"LBL_New"}, Theme::Outlined(19)).Fill({6, 6, 6, 0});
+    widget.unitNewLbl = label;
+    // Without its word the mark is a burst of its own, so that it still reads as new in any language.
+    widget.unitNewBurst = mark.Icon("ico_new", 54).At(Anchor::CENTER, {18, -14}).Named("Burst").Hidden();
     return {root, widget};
 }
 
@@ -98,6 +102,7 @@ void UnitInfoWidget::ShowButtons() {
 void UnitInfoWidget::SetNewEffect(bool isNew, bool showLabel) {
     unitNew->SetActive(isNew);
     unitNewLbl->SetActive(showLabel);
+    unitNewBurst->SetActive(!showLabel);
 }
 
 void UnitInfoWidget::SetSoldoutEffect(bool isSoldout, bool showLabel) {

@@ -69,6 +69,7 @@ private:
     Handle<Object> upgradeMark;
     Handle<Object> unitNew;
     Handle<Object> unitNewLbl;
+    Handle<Object> unitNewBurst;
     Handle<Object> unitSoldout;
     Handle<Object> unitSoldoutLbl;
     Handle<Button> unitUpgradeButton;

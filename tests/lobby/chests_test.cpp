@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "frame/gui_mgr.h"
+#include "frame/helpers.h"
+#include "lobby/chests/progress_chests.h"
+#include "lobby/chests/slot_windows.h"
+#include "session/session_mgr.h"
+#include "tests/drive/commands.h"
+
+namespace Vorn {
+namespace {
+
+using Status = TreasureInfo::TreasureStatus;
+
+struct ChestsTest : testing::Test {
+    void Play(const std::string& script) { Drive::Play(driver, script); }
+    static Object& Find(std::string_view name) { return *World::Get<Scenes>().Find(name); }
+
+    Drive::Driver driver{{.seed = 1}};
+};
+
+TEST_F(ChestsTest, ASlotBoughtForAWaitingChestFadesOutShowingWhatWasBought) {
+    Play(
+        "server account veteran\nserver chest 103\nserver chest 103\nserver chest 102\nlogin\nwait screen "
+        "SlotChestDialog\nrun 1");
+    auto& dialog = *GuiMgr::GetElement("SlotChestDialog")->GetObject().Get<SlotChestDialog>();
+    const std::string price = dialog.purchaseButton->label->Text();
+    Object& picture = *dialog.temporarySlotWidget->GetObject().Find("UnlockedState");
+    ASSERT_TRUE(picture.IsActive());
+
+    Play("tap purchaseButton");
+    driver.WaitUntil("the slot", [] { return SessionMgr::Instance()->sessionUserInfo->TempTreasureId == 0; });
+    driver.Step();
+    EXPECT_EQ(dialog.purchaseButton->label->Text(), price);
+    EXPECT_TRUE(picture.IsActive());
+}
+
+TEST_F(ChestsTest, AChestTokenFliesToTheSlotChangedLastEmptyOrNot) {
+    Play("server account veteran\nlogin\nwait gone DisplayWindow");
+    const auto chest = [](Status status, int64_t ticks) {
+        return Ref<TreasureInfo>{TreasureInfo{.TreasureId = 101, .Status = status, .UpdateDt = DateTime{ticks}}};
+    };
+    const struct {
+        List<Ref<TreasureInfo>> chests;
+        int last;
+    } cases[]{
+        {{chest(Status::Locked, 1), chest(Status::Empty, 2)}, 1},
+        {{chest(Status::Locked, 2), chest(Status::Unlocked, 2), chest(Status::Empty, 1)}, 1},
+        {{chest(Status::Empty, 3), chest(Status::Locked, 2)}, 0},
+        {{}, -1},
+    };
+    for (const auto& [chests, last] : cases) {
+        SessionMgr::Instance()->TreasureInfoList = chests;
+        EXPECT_EQ(Lobby::Instance()->TreasureSlotPanel->GetLastUpdatedSlotIdx(), last) << chests.size();
+    }
+}
+
+TEST_F(ChestsTest, TheTreasureButtonCountsNoChestsAsNought) {
+    Play("server account veteran\nlogin\nwait gone DisplayWindow\nrun 1");
+    ASSERT_EQ(SessionMgr::Instance()->GetTreasureCount(), 0);
+    const BadgeWidget& badge = *Find("TreasurePanel").Get<TreasurePanel>()->badge;
+    EXPECT_TRUE(badge.GetObject().IsActiveInScene());
+    EXPECT_EQ(badge.countTmt->Text(), "0");
+}
+
+TEST_F(ChestsTest, TheChestWindowsBadgeCountsDownToNought) {
+    Play(
+        "server account veteran\nserver grant Crown 50\nlogin\nwait gone DisplayWindow\ntap CrownButton\nwait "
+        "screen ChestWindow\nrun 1");
+    const BadgeWidget& badge = *Find("ChestWindow").GetInChildren<BadgeWidget>(true);
+    for (int taps = 0; badge.countTmt->Text() != "0" && taps < 40; ++taps) Play("tap 270 480\nrun 2.5");
+    EXPECT_EQ(badge.countTmt->Text(), "0");
+    EXPECT_TRUE(badge.GetObject().IsActiveInScene()) << "shown with the last reward out";
+    Play("open-chest");
+}
+
+TEST_F(ChestsTest, AFilledProgressChestLooksReadyFromItsFirstLandingToken) {
+    Play("server account veteran\nserver grant Crown 50\nlogin\nwait gone DisplayWindow\nrun 1");
+    ChestPanel& panel = *Lobby::Instance()->ChestPanel;
+    const auto ready = [&](const ChestPanel::Chest& chest) { return chest.button->readyGlow->IsActive(); };
+    ASSERT_TRUE(panel.crown.button->IsCompleted());
+    ASSERT_FALSE(panel.rainbow.button->IsCompleted());
+
+    for (const ResourceType type : {ResourceType::Crown, ResourceType::Rainbow}) {
+        const ChestPanel::Chest& chest = type == ResourceType::Crown ? panel.crown : panel.rainbow;
+        panel.CutReward(type, 5);
+        EXPECT_FALSE(ready(chest));
+        panel.AddReward(type, 1);
+        EXPECT_EQ(ready(chest), type == ResourceType::Crown);
+        panel.AddReward(type, 4);
+        EXPECT_EQ(ready(chest), type == ResourceType::Crown);
+    }
+
+    Play("tap CrownButton\nopen-chest\nrun 1");
+    const Ref<ChestInfo>& crown = SessionMgr::Instance()->CrownInfo;
+    ASSERT_EQ(crown->Status, ChestInfo::ChestStatus::Waiting);
+    const std::string shown = panel.crown.button->cooltimeTxt->Text();
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("<sprite")));
+    EXPECT_THAT(shown, testing::AnyOf(Helpers::GetTimeString(crown->UnLockLeft),
+                                      Helpers::GetTimeString(crown->UnLockLeft + 1)));
+}
+
+}  // namespace
+}  // namespace Vorn
