@@ -85,11 +85,10 @@ def puzzle():
     return {
         "swap": (FAINT + 2, mix(whoosh(700, 2000, 0.11), 0.4 * bubble(350))),
         "swap_wrong": (SOFT, mix(thump(330, 250, 0.1), (0.09, thump(260, 180, 0.14)))),
-        **series("clear", PLAIN - 1, map(clear, "C5 D5 E5 G5 A5 C6 D6 E6".split())),
+        "clear": (PLAIN - 1, clear("E5")),
         "clear_fragile": (SOFT - 1, mix(crackle(900, 3500, 4, 0.028), 0.7 * woodblock(480))),
         "special_made": (PLAIN - 2, reverb(mix(run(chime, "G5 C6 E6 G6", 0.04), 0.3 * whoosh(1000, 5000, 0.2)))),
         "bomb": (PLAIN + 1, reverb(boom(0.55), 0.15)),
-        "beam": (PLAIN - 2, reverb(mix(struck(glide(1900, 380, 0.3, 0.06, 38), 0.12), whoosh(4500, 900, 0.3, 0.15)))),
         "rainbow": (PLAIN, reverb(mix(run(bell, "C5 D5 E5 G5 A5 C6 D6 E6 G6 A6", 0.04), 0.6 * whoosh(800, 6000, 0.55)), 0.35)),
         "shuffle": (PLAIN - 3, mix(scatter, whoosh(400, 2200, 0.6))),
         "blitz": (LOUD, mix(whoosh(250, 4500, 0.4, 0.9), (0.12, fanfare("E5 G5 A5", "A4 E5 C6", 0.08, 0.4)))),

@@ -78,7 +78,6 @@ bool Puzzle::ProcessSwaps(int ms) {
 
 void Puzzle::Resolve(BlockSwap& swap) {
     if (chains.ResolveSwap(swap.SourceBlock(), swap.TargetBlock())) {
-        clearsSinceSwap = 0;
         tutorial.TutorialCleared();
     } else {
         swap.Reverse();

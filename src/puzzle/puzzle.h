@@ -84,7 +84,6 @@ private:
     float puzzleHintTime = 0;
     float stableTime = 0;
     float puzzleTime = 0;
-    int clearsSinceSwap = 0;
     bool isPlaying = false;
     bool stopping = false;
     bool isResetting = false;  // From a spill until the new board has landed.

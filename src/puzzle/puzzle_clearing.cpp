@@ -5,8 +5,6 @@
 namespace Vorn {
 namespace {
 
-constexpr int HIGHEST_CLEAR_SOUND = 8;
-
 int BlitzEnergyOf(const PuzzleBlock& block) {
     if (block.IsLined()) return 1;
     if (block.blockState == PuzzleBlockState::Bomb) return 2;
@@ -22,15 +20,18 @@ void Puzzle::ClearChain() {
     if (taken.empty()) return;
 
     bool matchClear = false;
+    bool mismatchClear = false;
     for (const BlockChain& chain : taken) {
         if (!host->IsExtended()) puzzleResult.AddBlockChainInfo(chain);
         for (PuzzleBlock* block : chain.Blocks()) {
-            if (block) matchClear |= ClearBlock(*block);
+            if (block) (ClearBlock(*block) ? matchClear : mismatchClear) = true;
         }
     }
     supply->Fill();
-    clearsSinceSwap = std::min(clearsSinceSwap + 1, HIGHEST_CLEAR_SOUND);
-    World::Get<Audio>().Play(matchClear ? fmt::format("clear_{}", clearsSinceSwap) : "clear_fragile");
+    if (matchClear)
+        World::Get<Audio>().Play("clear");
+    else if (mismatchClear)
+        World::Get<Audio>().Play("clear_fragile");
 }
 
 bool Puzzle::ClearBlock(PuzzleBlock& block) {

@@ -11,6 +11,18 @@ Coordinate DirectionOf(Vec2 movement) {
     return movement.y > 0 ? Step::UP : Step::DOWN;
 }
 
+// Any block, in the board or on its way into it, that the point is over.
+PuzzleBlock* BlockUnder(const PuzzleGrid& grid, Vec2 point) {
+    const auto touched = std::ranges::find_if(
+        grid.Blocks(), [&](const auto& block) { return Rect::Around(block->position, Vec2{1}).Contains(point); });
+    return touched == grid.Blocks().end() ? nullptr : touched->get();
+}
+
+// Only a block that has reached the board takes part in a swap.
+bool IsOnBoard(const PuzzleBlock* block) {
+    return block && PuzzleGrid::IsValidRowCol(block->cell);
+}
+
 }  // namespace
 
 void PuzzleTouch::Update(const Object& board, const PuzzleGrid& grid) {
@@ -21,24 +33,22 @@ void PuzzleTouch::Update(const Object& board, const PuzzleGrid& grid) {
     const Vec2 movement = point - std::exchange(lastPosition, point);
     if (input.PointerWentDown()) {
         if (World::Get<Pointer>().PressedObject() == &board) Select(grid, point);
-    } else if (selectedBlock && movement != Vec2{0} && board.LocalRect().Contains(point) &&
+    } else if (selectedBlock && movement != Vec2{0} && BlockUnder(grid, point) &&
                glm::distance(point, selectedPosition) > BLOCK_SWAP_BIAS) {
         QueueSwap(grid, movement);
     }
 }
 
 void PuzzleTouch::Select(const PuzzleGrid& grid, Vec2 point) {
-    const auto touched = std::ranges::find_if(grid.Cells(), [&](const PuzzleBlock* block) {
-        return block && Rect::Around(block->position, Vec2{1}).Contains(point);
-    });
-    selectedBlock = touched == grid.Cells().end() ? nullptr : *touched;
+    PuzzleBlock* touched = BlockUnder(grid, point);
+    selectedBlock = IsOnBoard(touched) ? touched : nullptr;
     selectedPosition = point;
 }
 
 void PuzzleTouch::QueueSwap(const PuzzleGrid& grid, Vec2 movement) {
     const Coordinate from = selectedBlock->cell;
     const Coordinate to = from + DirectionOf(movement);
-    if (!grid.At(to)) return;
+    if (!IsOnBoard(grid.At(to))) return;
 
     LockstepMgr& clock = *LockstepMgr::Instance();
     if (clock.HasInput()) Log::Info("Lockstep already has a input event.");

@@ -1,3 +1,4 @@
+#include "engine/resources/resources.h"
 #include "tests/battle/fight.h"
 
 namespace Vorn {
@@ -115,6 +116,19 @@ TEST_F(Projectiles, ATowersShotLeavesAsItsWeaponPointsNotTurnedAtItsTarget) {
     const Object& shot = **std::ranges::find_if(waiting, &Object::IsActive);
     const Quat weapon = tower.Part()->GetModel().NodeRotation(SPAWN_POINT);
     EXPECT_NEAR(std::abs(glm::dot(shot.Rotation(), weapon)), 1, 1e-5f);
+}
+
+TEST_F(Projectiles, ATowerWithoutItsModelStandsUnseenAndNeverShoots) {
+    tables->TowerData[0]->SkillIds = {AddSkill(Shot())};
+    tables->TowerData[0]->ModelName = "nothing";
+    Tower& tower = *field.TowerOf(PLAYER);
+    tower.Initialize(&field, PLAYER, 1, 1);
+    const Unit& enemy = Place(ENEMY, Dummy(), -4, 2);
+    Step(60);
+    EXPECT_EQ(tower.Part(), nullptr);
+    EXPECT_TRUE(tower.HasAttackTarget());
+    EXPECT_FALSE(enemy.IsDamaged());
+    EXPECT_EQ(World::Get<Resources>().Missing().count("Tower/model/nothing"), 1u);
 }
 
 // The weapon aims and shoots only from its idle clip, and not while another clip still plays.

@@ -32,5 +32,23 @@ TEST_F(UnitModels, TheFieldShowsTheLightModelWhereThereIsOneAndTheFullOneOtherwi
     EXPECT_THAT(resources.Missing(), testing::ElementsAre("Unit/model/nobody"));
 }
 
+TEST_F(UnitModels, AModelGlidesAfterItsUnitAndTurnsMoreSlowlyToItsVeryRotation) {
+    Unit& unit = Place(PLAYER, Dummy(), -3);
+    const Object& model = unit.Part()->GetObject();
+    const auto degreesApart = [&] {
+        const float cosine = std::min(1.0f, std::abs(glm::dot(model.Rotation(), unit.GetObject().Rotation())));
+        return glm::degrees(2 * std::acos(cosine));
+    };
+    world.Run(3);
+    EXPECT_NEAR(degreesApart(), 0, 0.1f);
+
+    unit.GetObject().SetRotation(EulerRotation({0, 90, 0}) * unit.GetObject().Rotation());
+    unit.Move({1, 0, 0});
+    const Vec3 before = model.Position();
+    world.Step(1.0f / 60);
+    EXPECT_NEAR(glm::distance(model.Position(), before), 0.2f, 0.005f) << "a fifth of the way in a frame";
+    EXPECT_NEAR(degreesApart(), 90 * std::exp(-3.0f / 60), 0.2f);
+}
+
 }  // namespace
 }  // namespace Vorn

@@ -140,6 +140,15 @@ TEST_F(Units, AShotStrikesWhatItTouchesOrCrossedOnItsWayAlongX) {
         field.SubUnit(body);
         body.Vanish();
     }
+
+    // A steep shot is tested at the body's own distance from the tail, which lies beyond the shot here.
+    UnitData wide = Dummy();
+    wide.Radius = 0.8f;
+    Unit& body = Place(ENEMY, wide, 1);
+    const Vec3 climbTail = body.HitPosition() - Vec3{1, 2, 0};
+    Battlefield::Targets passed;
+    field.FindTargetsPassing(ENEMY, climbTail, climbTail + Vec3{1, 1, 0}, passed);
+    EXPECT_EQ(passed, Battlefield::Targets{&body});
 }
 
 TEST_F(Units, AnAreaTakesInItsSidesTowerEvenWhenItHasFallen) {

@@ -39,8 +39,9 @@ TEST(SteadyFrameTest, AFightInWhichNobodyFallsAllocatesOnlyForWhatItDrawsFirst) 
     battle.MakeTowersInvicible();
     match.Crowd(UNITS);
     const auto units = [&] { return battle.GetUnitCount(UnitSide::Player) + battle.GetUnitCount(UnitSide::Opponent); };
-    // Until the sides have met, and the pools and lists have grown to what the fight needs.
-    match.world.Run(12);
+    // Until the sides have met, and the pools and lists have grown to what the fight needs. A standing unit leaves
+    // open the node that a neighbour on it has left, so the crowd goes on pressing in for a while.
+    match.world.Run(16);
     for (int frame = 0; frame < 60; ++frame) AllocationsOfAFrame(match.world);
     const int standing = units();
     ASSERT_GT(standing, UNITS / 2);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "tests/puzzle/fake_battle.h"
 
 namespace Vorn {
@@ -139,6 +140,23 @@ TEST_F(RulesTest, SpiritIsReservedAtOnceAndArrivesLater) {
     EXPECT_THAT(battle.spirit, testing::Each(0));
     world.Run(0.15f);
     EXPECT_THAT(battle.spirit, ElementsAre(0, 1, 2, 0, 0));
+}
+
+TEST_F(RulesTest, AClearSoundsOnceForWhetherItFedAGauge) {
+    std::vector<std::string> sounds;
+    World::Get<Audio>().onPlayed.Add(battle, [&](std::string_view sound) {
+        if (sound.starts_with("clear")) sounds.emplace_back(sound);
+    });
+    Play(THREE, MAKE_THREE);
+    EXPECT_THAT(sounds, ElementsAre("clear"));
+    // Whatever falls into place clears with the same sound.
+    ASSERT_TRUE(RunUntilAtRest(puzzle));
+    EXPECT_THAT(sounds, testing::Each("clear"));
+
+    sounds.clear();
+    battle.deck.clear();
+    Play(THREE, MAKE_THREE);
+    EXPECT_THAT(sounds, ElementsAre("clear_fragile"));
 }
 
 TEST_F(RulesTest, TheLogKeepsEffectiveSwapsAndLeavesOvertimeOutOfItsTotal) {

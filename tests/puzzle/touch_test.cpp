@@ -39,6 +39,12 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Tutorial().FrameId() > frame || !Tutorial().IsFramePlaying(); })) << frame;
     }
 
+    PuzzleGrid& PlayWithoutTutorial() {
+        battle.setup.tutorial = false;
+        RunUntilAtRest(*battle.puzzle);
+        return battle.puzzle->Grid();
+    }
+
     void ReachFirstSwap() {
         RunUntil([&] { return Tutorial().IsFramePlaying(); });
         for (int frame = 0; frame < 4; ++frame) FinishFrame();
@@ -46,14 +52,17 @@ protected:
 
     PuzzleTutorial& Tutorial() { return battle.puzzle->Tutorial(); }
     static size_t Queued() { return LockstepMgr::Instance()->InputEvents().size(); }
+    static std::tuple<int, int, int, int> FirstSwap() {
+        const SwapEvent swap = LockstepMgr::Instance()->InputEvents().begin()->second;
+        return {swap.sourceRow, swap.sourceColumn, swap.targetRow, swap.targetColumn};
+    }
 
     World world;
     FakeBattle& battle = Object::Create("Battle").Add<FakeBattle>(PuzzleSetup{.seed = 1, .tutorial = true});
 };
 
 TEST_F(TouchTest, ATouchMakesOneSwapAndOnlyTowardsANeighbour) {
-    battle.setup.tutorial = false;
-    RunUntilAtRest(*battle.puzzle);
+    PlayWithoutTutorial();
     Touch(Phase::Down, {0.2f, 3});
     Touch(Phase::Move, {0.25f, 3});
     Touch(Phase::Move, {-0.2f, 3});
@@ -63,8 +72,45 @@ TEST_F(TouchTest, ATouchMakesOneSwapAndOnlyTowardsANeighbour) {
     Touch(Phase::Move, {-0.2f, 2});
     Touch(Phase::Move, {3, 2});
     ASSERT_EQ(Queued(), 1U);
-    const SwapEvent swap = LockstepMgr::Instance()->InputEvents().begin()->second;
-    EXPECT_EQ(std::tuple(swap.sourceRow, swap.sourceColumn, swap.targetRow, swap.targetColumn), std::tuple(3, 0, 2, 0));
+    EXPECT_EQ(FirstSwap(), std::tuple(3, 0, 2, 0));
+}
+
+TEST_F(TouchTest, ADragOverNoBlockWaitsForOne) {
+    PuzzleGrid& grid = PlayWithoutTutorial();
+    grid.DestroyBlock(*grid.At({4, 1}));
+    Touch(Phase::Down, {0, 3});
+    Touch(Phase::Move, {1, 4});
+    EXPECT_EQ(Queued(), 0U) << "the finger is over the hole";
+
+    Touch(Phase::Move, {1, 5});
+    ASSERT_EQ(Queued(), 1U);
+    EXPECT_EQ(FirstSwap(), std::tuple(3, 0, 4, 0));
+}
+
+TEST_F(TouchTest, ABlockThatStillPoursInCannotBeDragged) {
+    PuzzleGrid& grid = PlayWithoutTutorial();
+    // Without a move the board is spilled, and a new one pours in.
+    for (PuzzleBlock* block : grid.Cells())
+        block->blockType = static_cast<PuzzleBlockType>((block->cell.row + block->cell.col) % 3);
+    const auto pouring = [&]() -> const PuzzleBlock* {
+        const auto fall = std::ranges::find_if(grid.blockFalls, [](const BlockFall& each) {
+            const Vec2 at = each.Block().position;
+            return each.Target().row >= 0 && at.x < 6 && at.y > 1 && at.y < 4;
+        });
+        return fall == grid.blockFalls.end() ? nullptr : &fall->Block();
+    };
+    ASSERT_TRUE(RunUntil([&] { return pouring() != nullptr; }));
+
+    const Handle<const PuzzleBlock> block = pouring();
+    const auto push = [&](Phase phase, Vec2 cells) {
+        World::Get<Input>().Push(PointerEvent{phase, battle.puzzle->GetObject().ToWorld({cells, 0})});
+        world.Step(1.0f / 60);
+    };
+    push(Phase::Down, block->position);
+    // Over the neighbour that pours in beside it.
+    push(Phase::Move, block->position + Vec2{1, 0});
+    push(Phase::Up, block->position);
+    EXPECT_EQ(Queued(), 0U);
 }
 
 TEST_F(TouchTest, TheTutorialsDragsPlayItsScriptThrough) {

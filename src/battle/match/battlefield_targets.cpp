@@ -51,7 +51,8 @@ bool IsTouchedOrCrossed(const IBattleObject& object, Vec3 tail, Vec3 current) {
 
     const bool between = (tail.x < center.x && center.x <= current.x) || (current.x <= center.x && center.x < tail.x);
     if (!between) return false;
-    const float share = Clamp01(glm::distance(tail, center) / glm::distance(tail, current));
+    // As far from the tail as the body is, even when that lies beyond the current position.
+    const float share = glm::distance(tail, center) / glm::distance(tail, current);
     return SquaredDistance(center, glm::mix(tail, current, share)) < squaredRadius;
 }
 

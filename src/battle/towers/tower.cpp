@@ -9,7 +9,6 @@
 namespace Vorn {
 namespace {
 
-constexpr const char* DEFAULT_MODEL = "ballista1";
 constexpr float BASE_COLOUR_WEIGHT = 2000;
 constexpr float TURNING_SPEED = 5;
 
@@ -18,11 +17,12 @@ Ref<TowerData> RowOrDefault(int towerId, UnitSide side) {
     return row ? row : DataMgr::Instance()->GetDefaultTowerData(side);
 }
 
+// None when the row names a model that is not there: the tower then stands unseen, and without a weapon never shoots.
 const Template* FindTowerModel(const std::string& modelName) {
     const std::string name = Global::RES_TOWER_MODEL + modelName;
-    const bool exists = FindModel(name) != nullptr;
-    if (!exists) World::Get<Resources>().ReportMissing(name);
-    return FindBattleTemplate(Global::RES_TOWER_MODEL, exists ? modelName : DEFAULT_MODEL);
+    if (FindModel(name)) return FindBattleTemplate(Global::RES_TOWER_MODEL, modelName);
+    World::Get<Resources>().ReportMissing(name);
+    return nullptr;
 }
 
 }  // namespace

@@ -10,13 +10,13 @@ namespace {
 constexpr float FLASH_HIGHLIGHT = 2;
 constexpr float FLASH_DURATION = 0.15f;
 constexpr float CLIP_BLEND = 0.1f;
-// A fifth of the gap closes in each frame at 60 Hz.
-constexpr float FOLLOW_RATE = 13.4f;
+// A fifth of the gap in position closes in each frame at 60 Hz; the turn closes at a rate of 3 a second.
+constexpr float POSITION_RATE = 13.4f;
+constexpr float ROTATION_RATE = 3;
 
-// The camera stands at +z. A figure turned a little that way shows its face rather than its profile.
-Quat Presented(const Object& unit) {
-    constexpr Vec3 TOWARDS_CAMERA{0, 0, 0.5f};
-    return LookRotation(unit.Forward() + TOWARDS_CAMERA);
+// The share of the gap that closes in `dt` at `rate`, whatever the frame rate.
+float Share(float rate, float dt) {
+    return 1 - std::exp(-rate * dt);
 }
 
 // Every swing of every unit comes here, so it builds no list.
@@ -83,9 +83,8 @@ void UnitPart::Initialize(Unit& owner) {
 void UnitPart::OnFrame(float dt) {
     if (!unit) return;
     Object& object = GetObject();
-    const float share = 1 - std::exp(-FOLLOW_RATE * dt);
-    object.SetPosition(glm::mix(object.Position(), unit->Position(), share));
-    object.SetRotation(glm::slerp(object.Rotation(), Presented(unit->GetObject()), share));
+    object.SetPosition(glm::mix(object.Position(), unit->Position(), Share(POSITION_RATE, dt)));
+    object.SetRotation(glm::slerp(object.Rotation(), unit->GetObject().Rotation(), Share(ROTATION_RATE, dt)));
     if (shooting) AimShootEffect();
 }
 

@@ -121,6 +121,9 @@ bool PathGrid::IsClear(Vec3 from, Vec3 to, uint32_t traversableTags) const {
 }
 
 void NodeMark::Set(Vec3 position, int value) {
+    // On the node that it holds already, it writes nothing: not even where another agent has cleared that node since.
+    if (PathGrid* active = PathGrid::Active(); grid && grid.Get() == active && active->Nearest(position) == node)
+        return;
     Clear();
     grid = PathGrid::Active();
     if (!grid) return;

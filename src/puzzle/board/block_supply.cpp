@@ -47,6 +47,8 @@ void BlockSupply::PourBlocks() {
         gap += Random::Value();
         for (int col = 0; col < COLUMN; ++col) {
             PuzzleBlock& block = *grid.At({row, col});
+            // Until it lands it is above the board, though its cell holds it: out of reach of a touch.
+            block.cell.row += ROW;
             block.position.y += ROW + gap + Jitter();
             grid.StartFall(block, row).RecalcDuration();
         }

@@ -78,6 +78,8 @@ bool PuzzleGrid::TrySwapPanel(PuzzleBlock* a, PuzzleBlock* b) {
 
 bool PuzzleGrid::SwapPanelPossible(PuzzleBlock* a, PuzzleBlock* b) {
     if (!a || !b || a->cleared || b->cleared) return false;
+    // A block that pours in has not reached its cell, and there is none to switch it into.
+    if (!IsValidRowCol(a->cell) || !IsValidRowCol(b->cell)) return false;
     if (!a->IsNormalState() && !b->IsNormalState()) return true;
     SwitchPanel(*a, *b);
     const bool makesRun = HasChain(*a) || HasChain(*b);

@@ -53,7 +53,6 @@ void BoardView::ShowBomb(const Template& recipe, Coordinate cell, float shakeStr
 void BoardView::ShowBeam(Coordinate from, Coordinate to) {
     SpawnEffect(BEAM, Vec2{0}).Get<FxBeam>()->SetBeam(from.Position(), to.Position(), EFFECT_DURATION);
     World::Get<Audio>().FireEvent("EffectSpawned");
-    World::Get<Audio>().Play("beam");
 }
 
 void BoardView::Lift(std::span<const Coordinate> cells) {

@@ -55,5 +55,18 @@ TEST_F(Paths, AMarkLeavesItsOldNodeAndOutlivesItsGrid) {
     mark.Clear();
 }
 
+TEST_F(Paths, AMarkThatStaysOnItsNodeWritesNothing) {
+    NodeMark first{&PathGrid::Node::tag};
+    NodeMark second{&PathGrid::Node::tag};
+    first.Set({1, 0, 1}, WALL);
+    second.Set({1.2f, 0, 1.3f}, WALL);
+    first.Clear();
+    second.Set({1.4f, 0, 1.1f}, WALL);
+    EXPECT_EQ(NodeAt(1, 1).tag, 0) << "the node that both stood on is open";
+
+    second.Set({2, 0, 1}, WALL);
+    EXPECT_EQ(NodeAt(2, 1).tag, WALL);
+}
+
 }  // namespace
 }  // namespace Vorn
