@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "gamedata/record_helpers.h"
+#include "lobby/ranks/rank_window.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
 #include "widgets/reward_widgets.h"
@@ -70,6 +71,21 @@ TEST_F(RewardSlots, ShowTheirOwnIconWithoutAnAmountForATypeTheyDoNotList) {
     }
     card.Get<ResourceWidget>()->Setup(nullptr);
     EXPECT_EQ(Look(card), (Shown{gift, ""}));
+}
+
+TEST_F(RewardSlots, ARankingShowsANameAsItStandsAndKeepsTheSeasonTextWithoutARecord) {
+    LogIn();
+    Play(driver, "tap RankButton\nrun 1");
+    auto& row = *World::Get<Scenes>().Find("RankCellView0")->GetAllInChildren<RankWidget>().at(0);
+    row.SetInfo(RankInfo{.Rank = 4, .UserDetailInfo = UserDetailInfo{.CachedUserInfo = UserInfo{}}});
+    EXPECT_EQ(row.userName->Text(), "");
+
+    auto& season = *World::Get<Scenes>().Find("RankWindow")->GetAllInChildren<RankSeasonPanel>().at(0);
+    const std::string shown = season.seasonLeftTxt->Text();
+    SessionMgr::Instance()->SeasonInfo = nullptr;
+    season.Setup();
+    Play(driver, "run 0.5");
+    EXPECT_EQ(season.seasonLeftTxt->Text(), shown);
 }
 
 }  // namespace
