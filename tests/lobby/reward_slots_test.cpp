@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/sprite.h"
+#include "frame/kit/motions.h"
 #include "gamedata/record_helpers.h"
+#include "lobby/challenge/challenge_panel.h"
 #include "lobby/ranks/rank_window.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
@@ -86,6 +88,18 @@ TEST_F(RewardSlots, ARankingShowsANameAsItStandsAndKeepsTheSeasonTextWithoutARec
     season.Setup();
     Play(driver, "run 0.5");
     EXPECT_EQ(season.seasonLeftTxt->Text(), shown);
+}
+
+TEST_F(RewardSlots, AWonMilestoneBeckonsAsAWholeAndAnEmptyMainRewardLeavesTheChest) {
+    LogIn("server challenge\n");
+    Play(driver, "tap ChallengeButton/Button\nrun 1");
+    Object& milestone = *World::Get<Scenes>().Find("Milestone");
+    EXPECT_TRUE(milestone.GetOrAdd<Pulse>().IsEnabled());
+    EXPECT_FALSE(milestone.Find("RewardButton")->GetOrAdd<Pulse>().IsEnabled());
+
+    SessionMgr::Instance()->GetChallengeInfo()->CurRewardId = 987654;
+    LobbyTopics::Fire(LobbyTopic::Challenge);
+    EXPECT_TRUE(World::Get<Scenes>().Find("challengeChestButton")->IsActive());
 }
 
 }  // namespace
