@@ -181,7 +181,7 @@ def add_stages(kind, group, name, scene, stages):
     for order, (stage, stage_id, next_id) in enumerate(zip(stages, ids, ids[1:] + [0]), 1):
         tables["StageData"].append(stage_row(stage) | {
             "Id": stage_id, "Type": kind, "Group": group, "Order": order, "NextId": next_id, "Map": scene,
-            "GroupName": f"stages_{name}", "Name": f"stage_{name}_{order}", "NpcName": f"npc_{name}",
+            "GroupName": f"stages_{name}", "Name": stage.get("Name", f"stage_{name}_{order}"), "NpcName": f"npc_{name}",
         })
     return ids
 
