@@ -181,7 +181,7 @@ def add_stages(kind, group, name, scene, stages):
     for order, (stage, stage_id, next_id) in enumerate(zip(stages, ids, ids[1:] + [0]), 1):
         tables["StageData"].append(stage_row(stage) | {
             "Id": stage_id, "Type": kind, "Group": group, "Order": order, "NextId": next_id, "Map": scene,
-            "GroupName": f"stages_{name}", "Name": f"stage_{name}_{order}", "NpcName": f"npc_{name}",
+            "GroupName": f"stages_{name}", "Name": stage.get("Name", f"stage_{name}_{order}"), "NpcName": f"npc_{name}",
         })
     return ids
 
@@ -262,6 +262,9 @@ def opponent_deck(opponent):
 
 
 def add_opponents():
+    # A ranking shows a name as it stands, so the server writes the computer's players there in the client's language.
+    texts = json.loads((Path(__file__).parent.parent / "texts" / "server.json").read_text(encoding="utf-8"))
+    tables["OpponentNames"] = {opponent["Name"]: texts["UI/" + opponent["Name"]] for opponent in source("opponents")}
     for opponent in source("opponents"):
         trophies = opponent["TrophyPoint"]
         league = max(row["Id"] for row in tables["LeagueData"] if row["LeaguePointMin"] <= trophies)

@@ -13,15 +13,11 @@ constexpr const char* DEFAULT_ICON = RewardWidget::GIFT_ICON;
 
 }  // namespace
 
-Sprite RewardIcon(const Ref<Resource>& res, const Sprite& fallback) {
+Sprite RewardIcon(const Ref<Resource>& res) {
     if (res->Type == ResourceType::Crown) return LoadSprite("UI/icon/ico_crown");
     if (res->Type == ResourceType::Rainbow) return LoadSprite("UI/icon/ico_rainbow");
     const Sprite icon = Helpers::GetResourceIcon(res);
-    return icon ? icon : fallback;
-}
-
-Sprite RewardIcon(const Ref<Resource>& res) {
-    return RewardIcon(res, LoadSprite(DEFAULT_ICON));
+    return icon ? icon : LoadSprite(DEFAULT_ICON);
 }
 
 Piece<RewardWidget> RewardWidget::Build(Layout parent, std::string name, std::string_view defaultIcon) {
@@ -47,24 +43,38 @@ std::string RewardWidget::AmountText(const Ref<Resource>& res) {
         case Key: return Helpers::AmountStr(res);
         case Trophy:
         case Exp:
-        case Crown:
-        case Rainbow:
         case Unit: return Helpers::AmountStr(res->Amount, true);
         default: return Extensions::IsEnergyType(res->Type) ? Helpers::AmountStr(res->Amount, true) : "";
     }
 }
 
+// A type that the slot has no picture of, a crown or a rainbow among them, shows the slot's own icon and no amount.
 void RewardWidget::Setup(const Ref<Resource>& res) {
-    const auto* data = DataMgr::Instance();
-    const auto unit = res->Type == ResourceType::Unit ? data->GetDefaultUnitData(res->Id) : nullptr;
-    const auto chest = res->Type == ResourceType::Treasure ? data->GetTreasureData(res->Id) : nullptr;
+    unitWidget->GetObject().SetActive(false);
+    if (res->Type == ResourceType::Unit) return ShowUnit(res);
+    if (res->Type == ResourceType::Treasure) return ShowTreasure(res);
+    const Sprite own = Helpers::GetResourceIcon(res);
+    icon->sprite = own ? own : defaultIcon;
+    nameTxt->GetObject().SetActive(false);
+    ShowOrHide(*nameTmt, AmountText(res));
+    warning->SetActive(false);
+}
 
+// The card stands in front of the icon, which is left as it was, and so is the name.
+void RewardWidget::ShowUnit(const Ref<Resource>& res) {
+    const auto unit = DataMgr::Instance()->GetDefaultUnitData(res->Id);
     unitWidget->GetObject().SetActive(unit != nullptr);
     unitWidget->Setup(unit);
-    icon->sprite = unit ? nullptr : RewardIcon(res, defaultIcon);
-    ShowOrHide(*nameTxt, chest ? Helpers::GetStr(chest->Name, Global::STR_UI) : "");
     ShowOrHide(*nameTmt, AmountText(res));
-    warning->SetActive(res->Type == ResourceType::Treasure && SessionMgr::Instance()->HasPendingTreasure());
+    warning->SetActive(false);
+}
+
+void RewardWidget::ShowTreasure(const Ref<Resource>& res) {
+    const auto chest = DataMgr::Instance()->GetTreasureData(res->Id);
+    if (chest) icon->sprite = Helpers::GetResourceIcon(res);
+    ShowOrHide(*nameTxt, chest ? Helpers::GetStr(chest->Name, Global::STR_UI) : "");
+    nameTmt->GetObject().SetActive(false);
+    warning->SetActive(SessionMgr::Instance()->HasPendingTreasure());
 }
 
 Piece<RewardButton> RewardButton::Build(Layout parent, std::string name) {
@@ -93,13 +103,19 @@ Piece<ResourceWidget> ResourceWidget::Build(Layout parent, std::string name, flo
     auto& widget = card.Add<ResourceWidget>();
     widget.bgImage = card;
     widget.icon = card.Image("Icon", DEFAULT_ICON).Fill({16, fontSize * 1.5f, 16, 14});
+    widget.defaultIcon = widget.icon->sprite;
     card.Image("Frame", "UI/card/frame");
     widget.amountTmt = card.Text("Amount", Theme::Outlined(fontSize)).AlongBottom(fontSize * 1.3f, Edges::All(8));
     return {card, widget};
 }
 
 void ResourceWidget::Setup(const Ref<Resource>& res) {
-    icon->sprite = RewardIcon(res);
+    if (!res) {
+        icon->sprite = defaultIcon;
+        amountTmt->GetObject().SetActive(false);
+        return;
+    }
+    icon->sprite = Helpers::GetResourceIcon(res);
     Setup(res->Type, res->Amount);
 }
 

@@ -4,8 +4,7 @@
 
 namespace Vorn {
 
-// The picture of a resource; the fallback, or else a gift box, for one that has none of its own.
-Sprite RewardIcon(const Ref<Resource>& res, const Sprite& fallback);
+// The picture of a resource, crowns and rainbows included; a gift box for one that has none of its own.
 Sprite RewardIcon(const Ref<Resource>& res);
 
 // One slot of a list of rewards: its icon, or a unit's card, above the amount or a chest's name.
@@ -21,6 +20,8 @@ public:
 
 private:
     static std::string AmountText(const Ref<Resource>& res);
+    void ShowUnit(const Ref<Resource>& res);
+    void ShowTreasure(const Ref<Resource>& res);
 
     Handle<Image> icon;
     Handle<Object> warning;  // A chest is waiting for a slot already.
@@ -54,6 +55,7 @@ class ResourceWidget : public Component {
 public:
     static Piece<ResourceWidget> Build(Layout parent, std::string name = "ResourceWidget", float fontSize = 30);
 
+    // A resource without a picture of its own shows none.
     void Setup(const Ref<Resource>& res);
     void Setup(ResourceType type, int amount);  // Only the amount.
     void SetBackground(int idx) { bgImage->color = GradeColor(idx); }
@@ -62,6 +64,7 @@ private:
     Handle<Image> bgImage;
     Handle<Image> icon;
     Handle<Label> amountTmt;
+    Sprite defaultIcon;  // Shown without a resource.
 };
 
 struct ResourcePanel : Component {};

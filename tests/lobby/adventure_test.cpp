@@ -64,5 +64,12 @@ TEST(AdventureStages, ShowEveryButtonInThePlayableLookInTheDeveloperBuild) {
     }
 }
 
+TEST(AdventureStages, AWindowClosedOnAnAdventuresStagesOpensOnThemAgain) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, TO_STAGES);
+    Play(driver, "key Escape\nwait gone StageWindow\ntap AdventureButton/Button\nrun 0.5");
+    Play(driver, "expect screen StagePanel\nexpect gone GroupPanel\ntap BackButton\nrun 0.5\nexpect screen GroupPanel");
+}
+
 }  // namespace
 }  // namespace Vorn

@@ -77,7 +77,11 @@ TEST_F(ShippedContent, NamesOnlyTermsThatExistInBothLanguages) {
     ExpectTerms(tables.TowerData, "Tower/", &TowerData::Name, &TowerData::Desc);
     ExpectTerms(tables.TowerAttribData, "Tower/", &TowerAttribData::Name);
     ExpectTerms(tables.LeagueData, "UI/", &LeagueData::Name);
-    ExpectTerms(tables.StageData, "UI/", &StageData::Name, &StageData::GroupName, &StageData::NpcName);
+    ExpectTerms(tables.StageData, "UI/", &StageData::GroupName, &StageData::NpcName);
+    // A challenge's stages carry their names as they are shown.
+    for (const auto& stage : tables.StageData) {
+        if (stage->Type != StageData::StageType::Challenge) ExpectTerm("UI/" + stage->Name);
+    }
     ExpectTerms(tables.TreasureData, "UI/", &TreasureData::Name, &TreasureData::Grade);
     ExpectTerms(tables.BoosterData, "UI/", &BoosterData::Name, &BoosterData::Desc);
     ExpectTerms(tables.MoneyData, "", &MoneyData::Name);

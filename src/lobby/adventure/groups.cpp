@@ -119,7 +119,8 @@ CellView& GroupList::GetCellView(RecyclingList& list, int dataIndex) {
 }
 
 void StageWindow::OnCreated() {
-    element->showStarted.Add(this, [this] { ShowGroups(true); });
+    // Closed on an adventure's stages, the window opens on them again.
+    element->showStarted.Add(this, [this] { groupList->Setup(); });
 }
 
 void StageWindow::ShowGroups(bool instant) {

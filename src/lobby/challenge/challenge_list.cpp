@@ -18,7 +18,7 @@ int KeysToStart(const StageInfo& stage) {
 void ChallengeWidget::Setup(Ref<StageData> data, Ref<StageInfo> info) {
     stageData = std::move(data);
     stageInfo = std::move(info);
-    stageName->SetText(Helpers::GetStr(stageData->Name, Global::STR_UI));
+    stageName->SetText(stageData->Name);
     for (int index = 0; index < std::ssize(flagImgs); ++index) {
         flagImgs[index]->SetSprite(index < stageInfo->FlagRecord ? "UI/icon/ico_star" : "UI/icon/ico_star_off");
     }

@@ -61,6 +61,9 @@ void ChallengeRewardWidget::Setup(int idx, int number, int rewardId, bool qualif
     numberToggle->SetActive(qualified);
     numberTmt->SetNumber(number);
     ShowClaimState(*button, rewardable, !qualified);
+    // The whole milestone beckons, not its button.
+    button->GetObject().GetOrAdd<Pulse>().SetEnabled(false);
+    GetObject().GetOrAdd<Pulse>().SetEnabled(rewardable);
     const auto reward = FirstReward(rewardId);
     rewardIcon->sprite = reward ? RewardIcon(reward) : nullptr;
     rewardIcon->grey = qualified && !rewardable;
@@ -110,8 +113,9 @@ void ChallengeStageButton::SendChallengeStartReq() {
 }
 
 void ChallengeStagePanel::Setup(const ChallengeInfo& info, bool rewardable) {
-    challengeChestButton->Setup(FirstReward(info.CurRewardId), rewardable,
-                                rewardable && !ChallengePanel::HasRewardable());
+    // A reward set that is missing or empty leaves the chest as it was.
+    if (const auto chest = FirstReward(info.CurRewardId))
+        challengeChestButton->Setup(chest, rewardable, rewardable && !ChallengePanel::HasRewardable());
     goalTxt->SetTerm({rewardable ? "LBL_ChallengeWon" : "LBL_ChallengeGoal"});
     challengeStageBtn->Setup(nullptr, rewardable);
 }

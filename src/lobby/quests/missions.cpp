@@ -2,6 +2,7 @@
 
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
+#include "gamedata/record_helpers.h"
 #include "lobby/shop/adverts.h"
 #include "services/ads_mgr.h"
 #include "session/session_mgr.h"
@@ -78,7 +79,8 @@ void MissionPanel::SetContent() {
 
     const DataMgr& data = *DataMgr::Instance();
     const auto reward = data.GetRewardData(data.GetMissionData(mission->MissionId)->RewardID)->Rewards.ValueAt(0);
-    rewardIcon->sprite = RewardIcon(reward);
+    // Only a chest changes the prize's picture.
+    if (reward->Type == ResourceType::Treasure) rewardIcon->sprite = Helpers::GetResourceIcon(reward);
     ShowClaimState(*rewardButton, IsMissionCompleted(), mission->Status == Status::Processing);
 }
 

@@ -13,7 +13,7 @@ void RankWidget::SetInfo(Ref<RankInfo> info) {
     rankInfo = std::move(info);
     const auto user = rankInfo->UserDetailInfo->CachedUserInfo;
     place.Show(rankInfo->Rank);
-    userName->SetText(user->Name.empty() ? Helpers::GetStr("LBL_Guest") : user->Name);
+    userName->SetText(user->Name);
     trophyPoint->SetText(Helpers::SpriteChar(ResourceType::Trophy) + std::to_string(rankInfo->Score));
 
     const auto region = DataMgr::Instance()->GetRegionData(user->RegionId);

@@ -18,7 +18,11 @@ void RankSeasonPanel::Setup() {
     seasonLeftLbl->SetActive(currentSeason);
     seasonLeftTxt->GetObject().SetActive(currentSeason);
     prevSeasonLbl->SetActive(!currentSeason);
-    ShowTimeLeft();
+    // Without a season record the text stays as it was.
+    const auto& season = SessionMgr::Instance()->SeasonInfo;
+    if (!season) return;
+    seasonLeftTxt->SetText(season->LeftTime < 0 ? Helpers::GetStr("LBL_NoSchedule")
+                                                : Helpers::GetTimeString(season->LeftTime));
 }
 
 void RankSeasonPanel::SetGlobal(bool global) {
@@ -26,10 +30,9 @@ void RankSeasonPanel::SetGlobal(bool global) {
     Setup();
 }
 
-void RankSeasonPanel::ShowTimeLeft() {
+void RankSeasonPanel::OnFrame(float) {
     const auto& season = SessionMgr::Instance()->SeasonInfo;
-    const bool scheduled = season && season->LeftTime >= 0;
-    seasonLeftTxt->SetText(scheduled ? Helpers::GetTimeString(season->LeftTime) : Helpers::GetStr("LBL_NoSchedule"));
+    if (season && season->LeftTime >= 0) seasonLeftTxt->SetText(Helpers::GetTimeString(season->LeftTime));
 }
 
 void RankSeasonPanel::OnClick() {

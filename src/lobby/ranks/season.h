@@ -28,8 +28,7 @@ public:
 
 private:
     void OnCreated() override { LobbyTopics::Register(LobbyTopic::Season, this); }
-    void OnFrame(float) override { ShowTimeLeft(); }
-    void ShowTimeLeft();
+    void OnFrame(float) override;
 
     bool currentSeason = true;
 };

@@ -72,7 +72,7 @@ void KeyPanel::Generate() {
     if (keyAmountQueue.empty()) return Complete();
     const Resource part = Resource::WithAmount(paid.Type, keyAmountQueue.front());
     keyAmountQueue.pop_front();
-    RewardSpirit::Create(&rewardIcon->GetObject(), part);
+    RewardSpirit::Create(nullptr, part);
     World::Get<Audio>().Play(keySound);
     luckyPanel->AddStar();
 

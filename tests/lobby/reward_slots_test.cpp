@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/sprite.h"
+#include "frame/kit/motions.h"
+#include "gamedata/record_helpers.h"
+#include "lobby/challenge/challenge_panel.h"
+#include "lobby/ranks/rank_window.h"
+#include "session/session_mgr.h"
+#include "tests/drive/commands.h"
+#include "widgets/reward_widgets.h"
+
+namespace Vorn {
+namespace {
+
+using Drive::Play;
+using enum ResourceType;
+
+struct Shown {
+    std::string icon;
+    std::string amount;  // Empty when hidden.
+
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << "{" << shown.icon << ", " << shown.amount << "}";
+}
+
+// Both widgets as a lobby screen holds them.
+class RewardSlots : public testing::Test {
+protected:
+    void LogIn(const std::string& before = "") {
+        Play(driver, before + "server account veteran\nlogin\nwait gone DisplayWindow");
+    }
+
+    template <class Widget>
+    Object& Make(const char* name) {
+        const Layout host{*World::Get<Scenes>().Find("Lobby")};
+        const Template cell{"Cell", [name](Layout parent) { Widget::Build(parent, name); }};
+        return *cell.Instantiate(&host.GetObject()).Find(name);
+    }
+
+    static Shown Look(Object& widget) {
+        const Sprite& icon = widget.Find("Icon")->Get<Image>()->sprite;
+        const Label& amount = *widget.Find("Amount")->Get<Label>();
+        return {icon ? icon->name : "", amount.GetObject().IsActive() ? amount.Text() : ""};
+    }
+
+    Drive::Driver driver{{.seed = 1}};
+};
+
+TEST_F(RewardSlots, ShowTheirOwnIconWithoutAnAmountForATypeTheyDoNotList) {
+    LogIn();
+    Object& slot = Make<RewardWidget>("RewardWidget");
+    Object& card = Make<ResourceWidget>("ResourceWidget");
+    const std::string gift = LoadSprite(RewardWidget::GIFT_ICON)->name;
+    const std::string gem = LoadSprite("UI/icon/ico_gem2")->name;
+    const struct {
+        Resource resource;
+        Shown slot, card;
+    } cases[]{
+        {{Crown, 0, 5}, {gift, ""}, {"", "+5"}},
+        {{Rainbow, 0, 3}, {gift, ""}, {"", "+3"}},
+        {{Tower, 7, 1}, {gift, ""}, {"", "+1"}},
+        {{Cash, 0, 25}, {gem, Helpers::AmountStr(Resource::WithAmount(Cash, 25))}, {gem, "+25"}},
+        {{Exp, 0, 30}, {LoadSprite("UI/icon/ico_exp")->name, "+30"}, {LoadSprite("UI/icon/ico_exp")->name, "+30"}},
+    };
+    for (const auto& [resource, inSlot, onCard] : cases) {
+        slot.Get<RewardWidget>()->Setup(resource);
+        card.Get<ResourceWidget>()->Setup(resource);
+        EXPECT_EQ(Look(slot), inSlot) << static_cast<int>(resource.Type);
+        EXPECT_EQ(Look(card), onCard) << static_cast<int>(resource.Type);
+    }
+    card.Get<ResourceWidget>()->Setup(nullptr);
+    EXPECT_EQ(Look(card), (Shown{gift, ""}));
+}
+
+TEST_F(RewardSlots, ARankingShowsANameAsItStandsAndKeepsTheSeasonTextWithoutARecord) {
+    LogIn();
+    Play(driver, "tap RankButton\nrun 1");
+    auto& row = *World::Get<Scenes>().Find("RankCellView0")->GetAllInChildren<RankWidget>().at(0);
+    row.SetInfo(RankInfo{.Rank = 4, .UserDetailInfo = UserDetailInfo{.CachedUserInfo = UserInfo{}}});
+    EXPECT_EQ(row.userName->Text(), "");
+
+    auto& season = *World::Get<Scenes>().Find("RankWindow")->GetAllInChildren<RankSeasonPanel>().at(0);
+    const std::string shown = season.seasonLeftTxt->Text();
+    SessionMgr::Instance()->SeasonInfo = nullptr;
+    season.Setup();
+    Play(driver, "run 0.5");
+    EXPECT_EQ(season.seasonLeftTxt->Text(), shown);
+}
+
+TEST_F(RewardSlots, AWonMilestoneBeckonsAsAWholeAndAnEmptyMainRewardLeavesTheChest) {
+    LogIn("server challenge\n");
+    Play(driver, "tap ChallengeButton/Button\nrun 1");
+    Object& milestone = *World::Get<Scenes>().Find("Milestone");
+    EXPECT_TRUE(milestone.GetOrAdd<Pulse>().IsEnabled());
+    EXPECT_FALSE(milestone.Find("RewardButton")->GetOrAdd<Pulse>().IsEnabled());
+
+    SessionMgr::Instance()->GetChallengeInfo()->CurRewardId = 987654;
+    LobbyTopics::Fire(LobbyTopic::Challenge);
+    EXPECT_TRUE(World::Get<Scenes>().Find("challengeChestButton")->IsActive());
+}
+
+}  // namespace
+}  // namespace Vorn
