@@ -59,6 +59,7 @@ void RankWindow::OnCreated() {
 void RankWindow::Init() {
     worldRankButton->SetOn(true, false);
     Select(true);
+    seasonPanel->Setup();
 }
 
 void RankWindow::Select(bool global) {

@@ -25,11 +25,6 @@ void RankSeasonPanel::Setup() {
                                                 : Helpers::GetTimeString(season->LeftTime));
 }
 
-void RankSeasonPanel::SetGlobal(bool global) {
-    currentSeason = global;
-    Setup();
-}
-
 void RankSeasonPanel::OnFrame(float) {
     const auto& season = SessionMgr::Instance()->SeasonInfo;
     if (season && season->LeftTime >= 0) seasonLeftTxt->SetText(Helpers::GetTimeString(season->LeftTime));

@@ -21,7 +21,8 @@ public:
     Handle<Object> prevSeasonLbl;
 
     void Setup();
-    void SetGlobal(bool global);
+    // Which season the rewards button shows; the labels follow at the next `Setup`.
+    void SetGlobal(bool global) { currentSeason = global; }
     void OnRefresh() override { Setup(); }
     // Shows the rewards of the ranking in view.
     void OnClick();
