@@ -51,13 +51,14 @@ std::string RewardWidget::AmountText(const Ref<Resource>& res) {
 // A type that the slot has no picture of, a crown or a rainbow among them, shows the slot's own icon and no amount.
 void RewardWidget::Setup(const Ref<Resource>& res) {
     unitWidget->GetObject().SetActive(false);
+    // Only a chest warns that another waits for a slot; a slot used again must not keep that warning.
+    warning->SetActive(false);
     if (res->Type == ResourceType::Unit) return ShowUnit(res);
     if (res->Type == ResourceType::Treasure) return ShowTreasure(res);
     const Sprite own = Helpers::GetResourceIcon(res);
     icon->sprite = own ? own : defaultIcon;
     nameTxt->GetObject().SetActive(false);
     ShowOrHide(*nameTmt, AmountText(res));
-    warning->SetActive(false);
 }
 
 // The card stands in front of the icon, which is left as it was, and so is the name.
@@ -66,7 +67,6 @@ void RewardWidget::ShowUnit(const Ref<Resource>& res) {
     unitWidget->GetObject().SetActive(unit != nullptr);
     unitWidget->Setup(unit);
     ShowOrHide(*nameTmt, AmountText(res));
-    warning->SetActive(false);
 }
 
 void RewardWidget::ShowTreasure(const Ref<Resource>& res) {

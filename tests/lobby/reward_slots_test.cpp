@@ -75,6 +75,22 @@ TEST_F(RewardSlots, ShowTheirOwnIconWithoutAnAmountForATypeTheyDoNotList) {
     EXPECT_EQ(Look(card), (Shown{gift, ""}));
 }
 
+// A slot that showed a chest waiting for its slot is used again for gold: the warning must not stay behind.
+TEST_F(RewardSlots, WarnOfAWaitingChestOnlyOnAChest) {
+    LogIn();
+    Object& slot = Make<RewardWidget>("RewardWidget");
+    const int chest = DataMgr::Instance()->Constants()->FacebookRewardId;
+    SessionMgr::Instance()->sessionUserInfo->TempTreasureId = chest;
+    const auto warns = [&](const Resource& resource) {
+        slot.Get<RewardWidget>()->Setup(resource);
+        return slot.Find("Warning")->IsActive();
+    };
+    EXPECT_TRUE(warns(Resource::WithId(Treasure, chest)));
+    EXPECT_FALSE(warns(Resource::WithAmount(Money, 100)));
+    EXPECT_TRUE(warns(Resource::WithId(Treasure, chest)));
+    EXPECT_FALSE(warns(Resource{Unit, 1, 3}));
+}
+
 TEST_F(RewardSlots, ARankingShowsANameAsItStandsAndKeepsTheSeasonTextWithoutARecord) {
     LogIn();
     Play(driver, "tap RankButton\nrun 1");

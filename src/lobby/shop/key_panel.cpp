@@ -39,6 +39,7 @@ void KeyPanel::Present(const KeyRes& res, ResourceType type) {
 
 std::deque<int> KeyPanel::PartsOf(int amount, int clicks) {
     constexpr int MOST_PARTS = 100;
+    // Whatever the table says, all that was cut from the counter flies back to it.
     const int count = std::clamp(clicks, 1, MOST_PARTS);
     std::deque<int> parts(count, amount / count);
     parts.back() += amount % count;
