@@ -91,8 +91,6 @@ template <class Request>
 void Session::Handle(const Request& request, BaseRes& reply) {
     Transaction transaction = game.store.Begin();
     Player player = game.Load(uid);
-    if constexpr (std::same_as<Request, UserInfoReq>) language = request.LanguageCode;
-    player.language = language;
     typename Request::Reply response = Answer(player, request);
     if constexpr (OneOf<Request, AgreeReq, AccountBindReq>) response.AccountInfo->Guid = guid;
     // These follow a pause or a timer that ran out, so the client's countdowns are set afresh.

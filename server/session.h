@@ -31,7 +31,6 @@ private:
     // 0 before the login.
     int64_t uid = 0;
     std::string guid;
-    std::string language;
     // State is sent only once the client has asked for it, because it needs the tables first.
     std::optional<Mirror> mirror;
 };

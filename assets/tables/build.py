@@ -262,9 +262,6 @@ def opponent_deck(opponent):
 
 
 def add_opponents():
-    # A ranking shows a name as it stands, so the server writes the computer's players there in the client's language.
-    texts = json.loads((Path(__file__).parent.parent / "texts" / "server.json").read_text(encoding="utf-8"))
-    tables["OpponentNames"] = {opponent["Name"]: texts["UI/" + opponent["Name"]] for opponent in source("opponents")}
     for opponent in source("opponents"):
         trophies = opponent["TrophyPoint"]
         league = max(row["Id"] for row in tables["LeagueData"] if row["LeaguePointMin"] <= trophies)

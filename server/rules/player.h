@@ -56,8 +56,6 @@ struct Player : Account {
     Store& store;
     Chance& chance;
     double now;
-    // The language that the client named at its login; empty before.
-    std::string language = {};
 };
 
 }  // namespace Vorn::Server

@@ -13,19 +13,10 @@ constexpr double SEASON_SECONDS = 7 * 24 * 60 * 60;
 constexpr int REWARD_GROUP = 1;
 constexpr size_t RANKS_SHOWN = 100;
 
-// A ranking shows a name as it stands, where a record of the computer's holds the term of its name.
-Ref<UserInfo> RankedAs(const Player& player, const UserInfo& opponent) {
-    UserInfo shown = opponent;
-    shown.Name = player.tables.OpponentName(opponent.Name, player.language);
-    return shown;
-}
-
 // The shipped opponents take part, so that there is somebody to overtake.
 List<Ref<RankInfo>> Ranks(const Player& player, int season, std::optional<int> region = {}) {
     List<Ref<UserDetailInfo>> entrants = player.store.Standings(season);
-    for (const auto& row : player.tables.Opponents) {
-        entrants.push_back(UserDetailInfo{RankedAs(player, *row->UserInfo), row->UserDeck});
-    }
+    for (const auto& row : player.tables.Opponents) entrants.push_back(UserDetailInfo{row->UserInfo, row->UserDeck});
     std::ranges::stable_sort(entrants, std::greater(),
                              [](const auto& each) { return each->CachedUserInfo->TrophyPoint; });
     List<Ref<RankInfo>> ranks = EMPTY_LIST;

@@ -31,15 +31,6 @@ public:
         }
     }
 
-    // Each name's text in each language.
-    void Read(std::string_view table, NamesByLanguage& names) const {
-        try {
-            names = Parse(table).get<NamesByLanguage>();
-        } catch (const nlohmann::json::exception& error) {
-            throw std::runtime_error(fmt::format("{}: {}", FileOf(table), error.what()));
-        }
-    }
-
 private:
     std::string FileOf(std::string_view table) const { return folder / fmt::format("{}.json", table); }
 
@@ -97,19 +88,9 @@ Tables Tables::Load(const std::filesystem::path& folder) {
     reader.Read("StartingResources", tables.StartingResources);
     reader.Read("WelcomeMail", tables.WelcomeMail);
     reader.Read("Opponents", tables.Opponents);
-    reader.Read("OpponentNames", tables.OpponentNames);
     CheckTables(tables, folder);
     tables.digest = Digest(tables);
     return tables;
-}
-
-std::string Tables::OpponentName(const std::string& name, std::string_view language) const {
-    // A code such as "ko-KR" names the language before its region.
-    const std::string code{language.substr(0, language.find_first_of("-_"))};
-    const auto texts = OpponentNames.find(name);
-    if (texts == OpponentNames.end()) return name;
-    const auto text = texts->second.find(code);
-    return text != texts->second.end() ? text->second : name;
 }
 
 const UnitData* Tables::FirstLevel(int unitGroup) const {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 
 #include "protocol/records.h"
 
@@ -26,8 +25,6 @@ std::vector<const Row*> Where(const List<Ref<Row>>& rows, Test test) {
     return found;
 }
 
-using NamesByLanguage = std::map<std::string, std::map<std::string, std::string>, std::less<>>;
-
 // The tables that clients download, and those that only the server reads.
 struct Tables : GameData {
     // Throws, naming the file, the row and the member, when a table is malformed or names an id that does not exist.
@@ -39,9 +36,6 @@ struct Tables : GameData {
     List<Ref<Resource>> StartingResources;
     List<Ref<UserMailInfo>> WelcomeMail;
     List<Ref<BattleInfo>> Opponents;
-    // An opponent's name in a language, by its term; the name itself when either is unknown.
-    std::string OpponentName(const std::string& name, std::string_view language) const;
-    NamesByLanguage OpponentNames;
     std::string digest;
 };
 

@@ -153,18 +153,6 @@ TEST_F(Rules, ASeasonEndsWithMailedRewardsAndAReset) {
     EXPECT_GT(client.Ask(RankReq{RankReq::RankType::Current}).MyRankInfo->Rank, 1);
 }
 
-TEST_F(Rules, ARankingNamesTheComputersPlayersInTheLanguageOfTheLogin) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"ko", "제니스"}, {"en", "Zenith"}, {"ko-KR", "제니스"}, {"", "Zenith"}, {"fr", "Zenith"}};
-    for (const auto& [language, name] : cases) {
-        client.Ask(UserInfoReq{.Uid = client.account.Uid, .RegionCode = "KR", .LanguageCode = language});
-        const RankRes ranking = client.Ask(RankReq{RankReq::RankType::Current});
-        const UserInfo& first = *ranking.RankInfo.at(0)->UserDetailInfo->CachedUserInfo;
-        EXPECT_EQ(first.Uid, 0) << language;
-        EXPECT_EQ(first.Name, name) << language;
-    }
-}
-
 TEST_F(Rules, AChallengeThatRunsOutMailsWhatWasLeft) {
     Arrange([](Player& player) { WinStep(player, *player.state.ChallengeInfo[0]); });
     Skip(state.ChallengeInfo[0]->EndLeftTime);

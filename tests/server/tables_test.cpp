@@ -78,16 +78,25 @@ TEST_F(ShippedContent, NamesOnlyTermsThatExistInBothLanguages) {
     ExpectTerms(tables.TowerAttribData, "Tower/", &TowerAttribData::Name);
     ExpectTerms(tables.LeagueData, "UI/", &LeagueData::Name);
     ExpectTerms(tables.StageData, "UI/", &StageData::GroupName, &StageData::NpcName);
-    // A challenge's stages carry their names as they are shown.
-    for (const auto& stage : tables.StageData) {
-        if (stage->Type != StageData::StageType::Challenge) ExpectTerm("UI/" + stage->Name);
-    }
+    ExpectTerms(tables.StageData, "UI/", &StageData::Name);
     ExpectTerms(tables.TreasureData, "UI/", &TreasureData::Name, &TreasureData::Grade);
     ExpectTerms(tables.BoosterData, "UI/", &BoosterData::Name, &BoosterData::Desc);
     ExpectTerms(tables.MoneyData, "", &MoneyData::Name);
     ExpectTerms(tables.QuestData, "Quest/", &QuestData::Desc);
     ExpectTerms(tables.WelcomeMail, "Mail/", &UserMailInfo::Title, &UserMailInfo::Content);
     for (const auto& opponent : tables.Opponents) ExpectTerm("UI/" + opponent->UserInfo->Name);
+}
+
+// A ranking shows a player's name as it stands, while a name plate reads a computer's player by its term: the two
+// agree only where the term reads as the name in every language. So do the challenge's stages, listed as they are.
+TEST_F(ShippedContent, NamesWhatItShowsAsItStandsInEveryLanguageAlike) {
+    const auto expectReadsAsItself = [&](const std::string& name) {
+        EXPECT_EQ(terms["UI/" + name], (json{{"en", name}, {"ko", name}})) << name;
+    };
+    for (const auto& opponent : tables.Opponents) expectReadsAsItself(opponent->UserInfo->Name);
+    for (const auto& stage : tables.StageData) {
+        if (stage->Type == StageData::StageType::Challenge) expectReadsAsItself(stage->Name);
+    }
 }
 
 TEST_F(ShippedContent, NamesOnlyPicturesAndModelsThatExist) {
