@@ -87,6 +87,7 @@ void TowerDetailWidget::SetData(const Ref<TowerData>& data) {
 void TowerDetailWidget::Keep(const Ref<TowerInfo>& info, const Ref<TowerData>& data) {
     towerInfo = info;
     towerData = data;
+    // Set for a family that is not owned too: a list cell used again must not offer to evolve it.
     towerEvolveButton->GetObject().SetActive(CanEvolve());
     towerEvolveButton->label->SetText(Helpers::PriceToBuy(data->EvolvePrice));
 }
