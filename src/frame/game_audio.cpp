@@ -14,8 +14,7 @@ void DefineGameAudio() {
     // Each projectile brings a sound of its own, so these two are only the whoosh under it.
     audio.DefineEvent("UnitShoot", {"swing_1", "swing_2"}, 0.5f);
     audio.DefineEvent("AmmoSpawned", {"swing_1"}, 0.3f);
-    // Most effects bring a sound of their own, which this one only underlines.
-    audio.DefineEvent("EffectSpawned", {"hit_1", "hit_2", "hit_3"}, 0.5f);
+    // "EffectSpawned" stays silent: the board's beams fire it too, and they play no sound.
 
     audio.DefinePlaylist("Lobby", {"music_lobby"});
     audio.DefinePlaylist("Battle", {"music_battle"});
