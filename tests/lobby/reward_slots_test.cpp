@@ -118,5 +118,26 @@ TEST_F(RewardSlots, AWonMilestoneBeckonsAsAWholeAndAnEmptyMainRewardLeavesTheChe
     EXPECT_TRUE(World::Get<Scenes>().Find("challengeChestButton")->IsActive());
 }
 
+TEST_F(RewardSlots, APrizeOrAChallengeThatIsNotThereLeavesWhatWasShown) {
+    LogIn("server challenge\n");
+    Play(driver, "tap ChallengeButton/Button\nrun 1");
+    Object& chest = *World::Get<Scenes>().Find("challengeChestButton");
+    ASSERT_TRUE(chest.Find("chestIcon") && chest.Find("chaestName") && chest.Get<PrizeChestButton>());
+    const auto shown = [&] {
+        return std::pair{chest.Find("chestIcon")->Get<Image>()->sprite, chest.Find("chaestName")->Get<Label>()->Text()};
+    };
+    const auto before = shown();
+    ASSERT_NE(before.first, nullptr);
+    chest.Get<PrizeChestButton>()->Setup(Resource::WithAmount(Money, 500), true, false);
+    EXPECT_EQ(shown(), before) << "gold has no chest row to show";
+
+    ChallengePanel& panel = *World::Get<Scenes>().FindAll<ChallengePanel>().at(0);
+    const std::string wins = panel.challengeVictoryTmt->Text();
+    SessionMgr::Instance()->ChallengeInfoList.clear();
+    panel.SetContent();
+    EXPECT_EQ(panel.challengeVictoryTmt->Text(), wins);
+    for (const auto& milestone : panel.rewardWidgets) EXPECT_FALSE(milestone->GetObject().IsActive());
+}
+
 }  // namespace
 }  // namespace Vorn

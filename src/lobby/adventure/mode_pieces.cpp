@@ -64,9 +64,11 @@ void PrizeChestButton::Setup(const Ref<Resource>& chest, bool rewardable, bool p
     button->SetInteractable(rewardable);
     glow->SetActive(rewardable);
     badge->SetActive(pulses);
-    chestIcon->sprite = RewardIcon(chest);
-    const auto row = chest->Type == ResourceType::Treasure ? DataMgr::Instance()->GetTreasureData(chest->Id) : nullptr;
-    chaestName->SetText(row ? Helpers::GetStr(row->Name, Global::STR_UI) : Helpers::AmountStr(chest->Amount));
+    // Picture and name come from the chest's row; without one they stay as they were.
+    const auto row = DataMgr::Instance()->GetTreasureData(chest->Id);
+    if (!row) return;
+    chestIcon->sprite = LoadSprite(Global::RES_TREASURE_ICON + row->Icon);
+    chaestName->SetText(Helpers::GetStr(row->Name, Global::STR_UI));
 }
 
 void PrizeChestButton::SetClaimed(bool claimed) {

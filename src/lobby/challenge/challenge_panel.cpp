@@ -64,8 +64,10 @@ void ChallengeRewardWidget::Setup(int idx, int number, int rewardId, bool qualif
     // The whole milestone beckons, not its button.
     button->GetObject().GetOrAdd<Pulse>().SetEnabled(false);
     GetObject().GetOrAdd<Pulse>().SetEnabled(rewardable);
+    // A milestone without a reward keeps the picture and price it showed.
     const auto reward = FirstReward(rewardId);
-    rewardIcon->sprite = reward ? RewardIcon(reward) : nullptr;
+    if (!reward) return;
+    rewardIcon->sprite = Helpers::GetResourceIcon(reward);
     rewardIcon->grey = qualified && !rewardable;
     button->SetData(reward);
 }
@@ -149,13 +151,15 @@ void ChallengePanel::SetContent() {
     const auto row = challenge ? DataMgr::Instance()->GetChallengeData(challenge->ChallengeId) : nullptr;
     const int maxWins = challenge ? DataMgr::Instance()->Constants()->ChallengeMaxCount : 0;
     progressBar->Set(static_cast<float>(challenge->CurWinCount), static_cast<float>(maxWins));
-    challengeVictoryTmt->SetNumber(challenge->CurWinCount);
+    // Without a challenge the bar empties and the milestones go; the victory count stays as it was.
+    if (challenge) challengeVictoryTmt->SetNumber(challenge->CurWinCount);
 
     for (int index = 0; index < std::ssize(rewardWidgets); ++index) {
         const auto milestone = row->Rewards.ValueAt(index);
         const Milestone status = challenge->SubReward.ValueAt(index)->Status;
         const bool claimable = status == Milestone::Unlocked;
         rewardWidgets[index]->GetObject().SetActive(milestone != nullptr);
+        if (!milestone) continue;
         rewardWidgets[index]->Setup(index, milestone->WinCount, milestone->RewardId,
                                     claimable || status == Milestone::Opened, claimable);
     }
