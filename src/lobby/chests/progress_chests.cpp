@@ -26,6 +26,8 @@ bool ProgressChestButton::IsCompleted() const {
 }
 
 void ProgressChestButton::SetContent() {
+    // Without a chest, or in a state that it does not know, the button stays as it was.
+    if (!Info() || Info()->Status == ChestStatus::Invalid) return;
     const auto chestData = DataMgr::Instance()->GetTreasureData(Info()->TreasureId);
     const bool waiting = Info()->Status == ChestStatus::Waiting;
     ShowReady(IsCompleted());
