@@ -5,7 +5,7 @@
 
 namespace Vorn {
 
-// On "UI/OkPopup" and "UI/GemPopup". Back presses the button.
+// On "UI/OkPopup" and "UI/GemPopup".
 struct OkTxtPopup : Component {
     Handle<Button> okButton;
     Handle<Label> okButtonTxt;
