@@ -27,7 +27,7 @@ ArrowGuide& ArrowGuide::Create(Object& parent, Object& target) {
                    BuildMask(root, {1, 0}, {1, 1}, {0, 0}, {FAR, 0}),
                    BuildMask(root, {0, 1}, {1, 1}, {-FAR, 0}, {FAR, FAR}),
                    BuildMask(root, {0, 0}, {1, 0}, {-FAR, -FAR}, {FAR, 0})};
-    root.Image("Target", "UI/lobby/guide_frame").Fill(Edges::All(-10)).With<Pulse>();
+    root.Image("Target", "UI/lobby/guide_frame").Fill().With<Pulse>();
     const Layout hand = root.Box("Hand").Size(104).Pin(Anchor::CENTER, {44, -24}).With<Hover>(12, 0.8f);
     guide.handImg = hand.Image("Pressing", "UI/icon/ico_hand");
     guide.handUpImg = hand.Image("Lifted", "UI/icon/ico_hand_up");
