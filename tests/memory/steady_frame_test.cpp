@@ -47,11 +47,12 @@ TEST(SteadyFrameTest, AFightInWhichNobodyFallsAllocatesOnlyForWhatItDrawsFirst) 
     ASSERT_GT(standing, UNITS / 2);
 
     // Two seconds of blows, numbers and flashes. What may still allocate comes once: a glyph or a picture drawn for the
-    // first time enters the atlas, and a unit's first blow gives its list of the struck room. Blows land every few
-    // frames, so one that allocated would show far more often.
+    // first time enters the atlas, a unit's first blow gives its list of the struck room, and a pool's list grows to
+    // the most it has held. How many such firsts there are depends on how the fight happens to go. Blows land every
+    // few frames, so one that allocated would show in far more of them.
     int allocatingFrames = 0;
     for (int frame = 0; frame < 120; ++frame) allocatingFrames += AllocationsOfAFrame(match.world) > 0;
-    EXPECT_LE(allocatingFrames, 8);
+    EXPECT_LE(allocatingFrames, 12);
     EXPECT_EQ(units(), standing) << "Somebody fell";
 }
 
