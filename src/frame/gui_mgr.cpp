@@ -28,8 +28,10 @@ bool GuiMgr::IsShown(std::string_view name) {
 }
 
 bool GuiMgr::IsVisible(std::string_view name) {
-    return std::ranges::any_of(World::Get<Screens>().Displayed(),
-                               [&](const Screen* each) { return each->Name() == name && each->IsVisible(); });
+    return std::ranges::any_of(World::Get<Screens>().Displayed(), [&](const Screen* each) {
+        const auto* popup = dynamic_cast<const Popup*>(each);
+        return (each->Name() == name || (popup && popup->TemplateName() == name)) && each->IsVisible();
+    });
 }
 
 void GuiMgr::NotifyText(std::string_view msg, float duration) {

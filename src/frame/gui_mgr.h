@@ -29,7 +29,7 @@ public:
 
     static void HideElement(std::string_view name, bool instantAction = false);
     static bool IsShown(std::string_view name);
-    // The same for any of the screens of that name, such as the popups made from one template.
+    // The same for any of the screens of that name, or any of the popups made from the template of that name.
     static bool IsVisible(std::string_view name);
 
     // A toast. The text is shown as it is, and replaces the last one.

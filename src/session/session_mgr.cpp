@@ -22,9 +22,9 @@ const char* Spelt(bool value) {
 
 // Each notification waits for the one before it.
 Routine NotifyDeveloper(const char* title, const char* message) {
-    // The popup's screen is named after the last part of its template's name.
-    while (GuiMgr::IsVisible("DevNotification")) co_await NextFrame{};
-    Popup::Open("UI/DevNotification", title, message, 1);
+    constexpr const char* TEMPLATE = "UI/DevNotification";
+    while (GuiMgr::IsVisible(TEMPLATE)) co_await NextFrame{};
+    Popup::Open(TEMPLATE, title, message, 1);
 }
 
 }  // namespace
