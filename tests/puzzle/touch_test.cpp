@@ -20,9 +20,9 @@ protected:
         Template{"Arena", build}.Instantiate();
     }
 
-    void Touch(Phase phase, Vec2 cells) {
+    void Touch(Phase phase, Vec2 cells, float seconds = 0.15f) {
         World::Get<Input>().Push(PointerEvent{phase, battle.puzzle->GetObject().ToWorld({cells, 0})});
-        world.Run(0.15f);
+        world.Run(seconds);
     }
 
     void Drag(Move move) {
@@ -101,15 +101,13 @@ TEST_F(TouchTest, ABlockThatStillPoursInCannotBeDragged) {
     };
     ASSERT_TRUE(RunUntil([&] { return pouring() != nullptr; }));
 
+    // A frame each, so that the blocks are still on their way.
     const Handle<const PuzzleBlock> block = pouring();
-    const auto push = [&](Phase phase, Vec2 cells) {
-        World::Get<Input>().Push(PointerEvent{phase, battle.puzzle->GetObject().ToWorld({cells, 0})});
-        world.Step(1.0f / 60);
-    };
-    push(Phase::Down, block->position);
+    constexpr float FRAME = 1.0f / 60;
+    Touch(Phase::Down, block->position, FRAME);
     // Over the neighbour that pours in beside it.
-    push(Phase::Move, block->position + Vec2{1, 0});
-    push(Phase::Up, block->position);
+    Touch(Phase::Move, block->position + Vec2{1, 0}, FRAME);
+    Touch(Phase::Up, block->position, FRAME);
     EXPECT_EQ(Queued(), 0U);
 }
 
