@@ -11,6 +11,16 @@ namespace {
 
 constexpr const char* DEFAULT_ICON = RewardWidget::GIFT_ICON;
 
+// The shop's card of the unit, shrunk to fill the slot, with the amount over its foot, where the shop has its price; it
+// only shows. A template, so that the card is whole before its hooks run, for a slot may be built into a live screen.
+const Template UNIT_CARD{"UnitCard", [](Layout root) {
+                             constexpr float SCALE = 0.42f;
+                             constexpr Vec2 SIZE = UnitBuyWidget::SIZE;
+                             root.Size(SIZE.x, SIZE.y).Pin(Anchor::TOP, {0, -SIZE.y * SCALE / 2 - 4});
+                             root.GetObject().SetLocalScale(SCALE);
+                             UnitBuyWidget::Build(root)->SetAsPicture();
+                         }};
+
 }  // namespace
 
 Sprite RewardIcon(const Ref<Resource>& res) {
@@ -26,7 +36,8 @@ Piece<RewardWidget> RewardWidget::Build(Layout parent, std::string name, std::st
     constexpr Edges PICTURE{14, 44, 14, 12};
     widget.icon = slot.Image("Icon", defaultIcon).Fill(PICTURE);
     widget.defaultIcon = widget.icon->sprite;
-    widget.unitWidget = UnitWidget::Build(slot).Fill({24, 44, 24, 10}).Hidden();
+    widget.unitWidget = UNIT_CARD.Instantiate(&slot.GetObject()).GetInChildren<UnitBuyWidget>();
+    widget.unitWidget->GetObject().SetActive(false);
     widget.nameTxt = slot.Text("Name", Theme::Outlined(20)).AlongBottom(34, Edges::All(8)).Hidden();
     widget.nameTmt = slot.Text("Amount", Theme::Outlined(26)).AlongBottom(34, Edges::All(8));
     const auto warning = slot.Badge("Warning");
@@ -65,7 +76,7 @@ void RewardWidget::Setup(const Ref<Resource>& res) {
 void RewardWidget::ShowUnit(const Ref<Resource>& res) {
     const auto unit = DataMgr::Instance()->GetDefaultUnitData(res->Id);
     unitWidget->GetObject().SetActive(unit != nullptr);
-    unitWidget->Setup(unit);
+    unitWidget->Setup(unit, res->Amount);
     ShowOrHide(*nameTmt, AmountText(res));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/unit_cards.h"
+#include "widgets/unit_goods.h"
 
 namespace Vorn {
 
@@ -27,7 +27,7 @@ private:
     Handle<Object> warning;  // A chest is waiting for a slot already.
     Handle<Label> nameTxt;
     Handle<Label> nameTmt;
-    Handle<UnitWidget> unitWidget;
+    Handle<UnitBuyWidget> unitWidget;
     Sprite defaultIcon;
 };
 

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/sprite.h"
+#include "frame/helpers.h"
 #include "frame/kit/motions.h"
 #include "gamedata/record_helpers.h"
+#include "gamedata/rows.h"
 #include "lobby/challenge/challenge_panel.h"
 #include "lobby/ranks/rank_window.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
+#include "tests/found.h"
 #include "widgets/reward_widgets.h"
 
 namespace Vorn {
@@ -35,14 +38,13 @@ protected:
 
     template <class Widget>
     Object& Make(const char* name) {
-        const Layout host{*World::Get<Scenes>().Find("Lobby")};
         const Template cell{"Cell", [name](Layout parent) { Widget::Build(parent, name); }};
-        return *cell.Instantiate(&host.GetObject()).Find(name);
+        return FindObject(cell.Instantiate(&FindObject("Lobby")), name);
     }
 
     static Shown Look(Object& widget) {
-        const Sprite& icon = widget.Find("Icon")->Get<Image>()->sprite;
-        const Label& amount = *widget.Find("Amount")->Get<Label>();
+        const Sprite& icon = Found(FindObject(widget, "Icon").Get<Image>(), "its image").sprite;
+        const Label& amount = Found(FindObject(widget, "Amount").Get<Label>(), "its label");
         return {icon ? icon->name : "", amount.GetObject().IsActive() ? amount.Text() : ""};
     }
 
@@ -83,7 +85,7 @@ TEST_F(RewardSlots, WarnOfAWaitingChestOnlyOnAChest) {
     SessionMgr::Instance()->sessionUserInfo->TempTreasureId = chest;
     const auto warns = [&](const Resource& resource) {
         slot.Get<RewardWidget>()->Setup(resource);
-        return slot.Find("Warning")->IsActive();
+        return FindObject(slot, "Warning").IsActive();
     };
     EXPECT_TRUE(warns(Resource::WithId(Treasure, chest)));
     EXPECT_FALSE(warns(Resource::WithAmount(Money, 100)));
@@ -91,14 +93,48 @@ TEST_F(RewardSlots, WarnOfAWaitingChestOnlyOnAChest) {
     EXPECT_FALSE(warns(Resource{Unit, 1, 3}));
 }
 
+// A unit stands on the shop's card: the player's own unit of the group when there is one, the copies that the reward
+// brings, and the mark of a group never had.
+TEST_F(RewardSlots, ShowAUnitOnTheShopsCardWithItsCopiesAndWhetherTheGroupIsNew) {
+    LogIn();
+    Object& slot = Make<RewardWidget>("RewardWidget");
+    const auto* session = SessionMgr::Instance();
+    const Ref<UnitInfo> mine = session->UnitInfoList.at(0);
+    const Ref<UnitData> mineRow = DataMgr::Instance()->GetUnitData(mine->UnitId);
+    const auto unowned = FindRowIf(DataMgr::Instance()->Units(), [&](const UnitData& unit) {
+        return unit.Level == 1 && !session->GetUnitInfo(unit.Group);
+    });
+    ASSERT_TRUE(mineRow && unowned);
+    for (const auto& [group, shownId, owned] :
+         {std::tuple{mineRow->Group, mine->UnitId, true}, std::tuple{unowned->Group, unowned->Id, false}}) {
+        slot.Get<RewardWidget>()->Setup(Resource{Unit, group, 3});
+        Play(driver, "run 0.1");
+        UnitBuyWidget* card = slot.GetInChildren<UnitBuyWidget>();
+        ASSERT_NE(card, nullptr) << group;
+        UnitInfoWidget& unit = Found(card->GetObject().GetInChildren<UnitInfoWidget>(true), "the unit's card");
+        ASSERT_TRUE(unit.UnitDataWidget().UnitData()) << group;
+        EXPECT_EQ(unit.UnitDataWidget().UnitData()->Id, shownId) << group;
+        EXPECT_EQ(unit.UnitInfo() == mine, owned) << group;
+        EXPECT_FALSE(unit.ShowDialog) << group;
+        const auto shown = [&](std::string_view name) { return FindObject(card->GetObject(), name).IsActiveInScene(); };
+        EXPECT_FALSE(shown("LevelPanel")) << group;
+        const Label& copies = Found(FindObject(card->GetObject(), "Quantity").Get<Label>(), "the copies' label");
+        EXPECT_EQ(copies.Text(), Helpers::AmountStr(3)) << group;
+        EXPECT_EQ(shown("New"), !owned) << group;
+        EXPECT_EQ(shown("Burst"), !owned) << group;
+        EXPECT_FALSE(shown("SoldOut")) << group;
+        EXPECT_EQ(Look(slot), (Shown{Look(slot).icon, "+3"})) << group;
+    }
+}
+
 TEST_F(RewardSlots, ARankingShowsANameAsItStandsAndKeepsTheSeasonTextWithoutARecord) {
     LogIn();
     Play(driver, "tap RankButton\nrun 1");
-    auto& row = *World::Get<Scenes>().Find("RankCellView0")->GetAllInChildren<RankWidget>().at(0);
+    auto& row = *FindObject("RankCellView0").GetAllInChildren<RankWidget>().at(0);
     row.SetInfo(RankInfo{.Rank = 4, .UserDetailInfo = UserDetailInfo{.CachedUserInfo = UserInfo{}}});
     EXPECT_EQ(row.userName->Text(), "");
 
-    auto& season = *World::Get<Scenes>().Find("RankWindow")->GetAllInChildren<RankSeasonPanel>().at(0);
+    auto& season = *FindObject("RankWindow").GetAllInChildren<RankSeasonPanel>().at(0);
     const std::string shown = season.seasonLeftTxt->Text();
     SessionMgr::Instance()->SeasonInfo = nullptr;
     season.Setup();
@@ -109,19 +145,21 @@ TEST_F(RewardSlots, ARankingShowsANameAsItStandsAndKeepsTheSeasonTextWithoutARec
 TEST_F(RewardSlots, AWonMilestoneBeckonsAsAWholeAndAnEmptyMainRewardLeavesTheChest) {
     LogIn("server challenge\n");
     Play(driver, "tap ChallengeButton/Button\nrun 1");
-    Object& milestone = *World::Get<Scenes>().Find("Milestone");
-    EXPECT_TRUE(milestone.GetOrAdd<Pulse>().IsEnabled());
-    EXPECT_FALSE(milestone.Find("RewardButton")->GetOrAdd<Pulse>().IsEnabled());
+    Object& milestone = FindObject("Milestone");
+    ASSERT_NE(milestone.Get<Pulse>(), nullptr);
+    EXPECT_TRUE(milestone.Get<Pulse>()->IsEnabled());
+    const Pulse* onButton = FindObject(milestone, "RewardButton").Get<Pulse>();
+    EXPECT_TRUE(!onButton || !onButton->IsEnabled()) << "the milestone beckons, not its button";
 
     SessionMgr::Instance()->GetChallengeInfo()->CurRewardId = 987654;
     LobbyTopics::Fire(LobbyTopic::Challenge);
-    EXPECT_TRUE(World::Get<Scenes>().Find("challengeChestButton")->IsActive());
+    EXPECT_TRUE(FindObject("challengeChestButton").IsActive());
 }
 
 TEST_F(RewardSlots, APrizeOrAChallengeThatIsNotThereLeavesWhatWasShown) {
     LogIn("server challenge\n");
     Play(driver, "tap ChallengeButton/Button\nrun 1");
-    Object& chest = *World::Get<Scenes>().Find("challengeChestButton");
+    Object& chest = FindObject("challengeChestButton");
     ASSERT_TRUE(chest.Find("chestIcon") && chest.Find("chaestName") && chest.Get<PrizeChestButton>());
     const auto shown = [&] {
         return std::pair{chest.Find("chestIcon")->Get<Image>()->sprite, chest.Find("chaestName")->Get<Label>()->Text()};

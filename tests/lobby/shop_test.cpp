@@ -8,10 +8,10 @@
 #include "lobby/shop/cash_shop.h"
 #include "lobby/shop/key_panel.h"
 #include "lobby/shop/shop_cells.h"
-#include "lobby/shop/unit_goods.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
+#include "widgets/unit_goods.h"
 
 namespace Vorn {
 namespace {

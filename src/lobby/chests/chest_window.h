@@ -5,8 +5,8 @@
 #include "engine/render/model.h"
 #include "frame/effects/effect_scripts.h"
 #include "frame/reward_presentation.h"
-#include "lobby/units/unit_info_widget.h"
 #include "widgets/reward_widgets.h"
+#include "widgets/unit_info_widget.h"
 
 namespace Vorn {
 

@@ -6,9 +6,9 @@
 #include "lobby/chests/treasure_widget.h"
 #include "lobby/hub/lobby.h"
 #include "lobby/shop/boosters.h"
-#include "lobby/shop/unit_goods.h"
 #include "session/session_mgr.h"
 #include "widgets/reward_widgets.h"
+#include "widgets/unit_goods.h"
 
 namespace Vorn {
 namespace {

@@ -4,7 +4,7 @@
 #include "lobby/shop/shop_cells.h"
 #include "lobby/shop/shop_layout.h"
 #include "lobby/shop/shop_list.h"
-#include "lobby/shop/unit_goods.h"
+#include "widgets/unit_goods.h"
 
 namespace Vorn {
 namespace {

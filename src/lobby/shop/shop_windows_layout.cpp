@@ -3,7 +3,7 @@
 #include "lobby/shop/money_shop.h"
 #include "lobby/shop/product_card.h"
 #include "lobby/shop/shop_layout.h"
-#include "lobby/shop/unit_goods.h"
+#include "lobby/shop/unit_buy_dialog.h"
 #include "widgets/reward_widgets.h"
 
 namespace Vorn {

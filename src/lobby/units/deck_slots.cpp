@@ -33,10 +33,28 @@ void UnitDragSlot::End() {
     Lobby::Instance()->UnitDeck->ShowUnitList();
 }
 
+void EnableDeckSlot(UnitInfoWidget& card) {
+    card.GetObject().GetOrAdd<UnitDeckSlot>();
+}
+
+void EnableInfoSlot(UnitInfoWidget& card) {
+    if (card.GetObject().Get<UnitInfoSlot>()) return;
+    card.GetObject().Add<UnitInfoSlot>();
+    card.UnitDataWidget().UiButton().onLongPress.Add(&card, &UnitInfoWidget::OnLongClick);
+}
+
+bool IsInDeck(const UnitInfoWidget& card) {
+    return card.GetObject().Get<UnitDeckSlot>() != nullptr;
+}
+
+void UnitInfoSlot::TakeInHand(const Ref<UnitInfo>& info, Vec3 position) {
+    Lobby::Instance()->UnitList->Hide(info, position);
+}
+
 void UnitInfoSlot::OnBeginDrag(const DragEvent& drag) {
     Log::Info("UNIT_INFO_SLOT : BEGIN_DRAG");
     const auto& card = *GetObject().Get<UnitInfoWidget>();
-    bypass = !card.IsPinned() && !card.IsInDeck();
+    bypass = !card.IsPinned() && !IsInDeck(card);
     if (bypass) ListView().OnBeginDrag(drag);
     if (card.IsPinned() && card.UnitInfo()) Hand().Begin(card.UnitInfo());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/units/unit_info_widget.h"
+#include "widgets/unit_info_widget.h"
 
 namespace Vorn {
 
@@ -19,8 +19,9 @@ private:
 };
 
 // Makes its card a source of drags: a pinned card drags its unit, and any other card of the list scrolls the list.
-class UnitInfoSlot : public Component, public IDragHandler {
+class UnitInfoSlot : public Component, public IDragHandler, public IUnitInfoSlot {
 public:
+    void TakeInHand(const Ref<UnitInfo>& info, Vec3 position) override;
     void OnBeginDrag(const DragEvent& drag) override;
     void OnDrag(const DragEvent& drag) override;
     void OnEndDrag(const DragEvent& drag) override;
@@ -39,5 +40,10 @@ public:
 private:
     UnitInfoWidget& Card() const { return *GetObject().Get<UnitInfoWidget>(); }
 };
+
+// The drop target and the drag source that the deck and the list add to their cards.
+void EnableDeckSlot(UnitInfoWidget& card);
+void EnableInfoSlot(UnitInfoWidget& card);
+bool IsInDeck(const UnitInfoWidget& card);
 
 }  // namespace Vorn

@@ -89,7 +89,7 @@ void UnitUsePanel::Setup(const Ref<UnitInfo>& info, std::optional<Vec3> t) {
     unitInfo = info;
     UnitInfoWidget& card = *unitDragSlot->unitInfoWidget;
     card.SetInfo(info->Seq);
-    card.EnableInfoSlot();
+    EnableInfoSlot(card);
     card.Pin();
     card.PunchEffect();
     card.ShowDialog = false;

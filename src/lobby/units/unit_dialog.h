@@ -2,9 +2,9 @@
 
 #include "lobby/hub/arrow_guide.h"
 #include "lobby/hub/small_pieces.h"
-#include "lobby/units/unit_info_widget.h"
 #include "protocol/records.h"
 #include "session/net/request.h"
+#include "widgets/unit_info_widget.h"
 
 namespace Vorn {
 
@@ -16,7 +16,7 @@ struct UnitStatusWidget : Component {
 };
 
 // The content of the unit dialog: the unit, and what can be done with it.
-class UnitDetailWidget : public Component {
+class UnitDetailWidget : public Component, public IUnitDialog {
 public:
     // After every attempt to upgrade, whether or not it succeeded.
     Event<> onUpgrade;
@@ -30,7 +30,7 @@ public:
     Handle<Label> unitDescTxt;
     Handle<ParticleSystem> unitUpgradeEffect;
 
-    void Setup(const Ref<UnitInfo>& info);
+    void Setup(const Ref<UnitInfo>& info) override;
     void Refresh();
     void SendDevUnitReq(DevUnitReq::ChangeType type);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lobby/hub/arrow_guide.h"
-#include "lobby/units/unit_info_widget.h"
 #include "session/lobby_topics.h"
+#include "widgets/unit_info_widget.h"
 
 namespace Vorn {
 

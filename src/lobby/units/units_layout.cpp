@@ -46,8 +46,8 @@ void BuildDeck(Layout menu) {
     for (int slot = 0; slot < SLOTS; ++slot) {
         const auto card = UnitInfoWidget::Build(slots, fmt::format("Slot{}", slot)).Size(CARD.x, CARD.y);
         card.Pin({(static_cast<float>(slot) + 0.5f) / SLOTS, 0}, {0, CARD.y / 2 + 20});
-        card->EnableDeckSlot();
-        card->EnableInfoSlot();
+        EnableDeckSlot(*card);
+        EnableInfoSlot(*card);
         deck.unitInfoWidgets.push_back(card);
     }
 }
@@ -59,7 +59,7 @@ void BuildUnitRow(Layout row) {
     for (int i = 0; i < UnitCellView::UNIT_PER_CELL; ++i) {
         if (i > 0) row.Spacer();
         const auto card = UnitInfoWidget::Build(row, fmt::format("Card{}", i));
-        card->EnableInfoSlot();
+        EnableInfoSlot(*card);
         cell.unitWidgetList.push_back(card);
     }
 }

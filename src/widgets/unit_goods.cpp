@@ -1,10 +1,9 @@
-#include "lobby/shop/unit_goods.h"
+#include "widgets/unit_goods.h"
 
 #include "engine/audio/audio.h"
 #include "frame/gui_mgr.h"
 #include "frame/helpers.h"
 #include "gamedata/record_helpers.h"
-#include "lobby/hub/lobby.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
 
@@ -24,7 +23,7 @@ GoodsCard BuildGoodsCard(Layout root) {
     const auto button = root.Tappable("Goods");
     const auto face = button.Image("Card", "UI/shop/card").Tint(Color::Hex(0x4878e0));
     const auto unit = UnitInfoWidget::Build(face).At(Anchor::TOP, {0, -20});
-    const auto amount = face.Text("Amount", Theme::Outlined(28, Theme::GOLD)).AlongTop(32, {12, 0, 12, 167});
+    const auto amount = face.Text("Quantity", Theme::Outlined(28, Theme::GOLD)).AlongTop(32, {12, 0, 12, 167});
     const auto plate = face.Panel("PricePlate", Surface::Pill).AlongBottom(54, {12, 22, 12, 0});
     return {button, unit, amount, plate.Text("Price").Fill(Edges::Axes(8, 2))};
 }
@@ -84,7 +83,6 @@ void UnitBuyWidget::Setup(const Ref<UnitData>& data, int amount) {
     if (!data) return;
     ShowUnit(data->Group, false, data->Id);
     buyAmount->SetText(Helpers::AmountStr(amount));
-    SetAsPicture();
 }
 
 void UnitBuyWidget::SetAsPicture() {
@@ -100,7 +98,7 @@ void UnitBuyWidget::ShowUnit(int group, bool soldOut, int unitId) {
 
 void UnitBuyWidget::OnClickBuy() {
     if (!buyable) return;
-    if (auto* dialog = GuiMgr::ShowElement<UnitBuyDialog>(UnitBuyDialog::SCREEN)) dialog->Setup(buyInfo);
+    if (auto* dialog = GuiMgr::ShowElement<IUnitBuyDialog>(IUnitBuyDialog::SCREEN)) dialog->Setup(buyInfo);
 }
 
 void UnitBuyWidget::SendShopBuyReq(bool withCash) {
@@ -111,33 +109,6 @@ void UnitBuyWidget::OnPurchased() {
     ShowUnit(buyInfo->Goods->Id, false);
     unitInfoWidget->GhostEffect();
     World::Get<Audio>().Play(UNIT_BUY_SFX);
-}
-
-void UnitBuyDialog::Setup(const Ref<GoodsInfo>& info) {
-    closing.Stop();
-    goodsInfo = info;
-    unitBuyWidget->Initialize(info);
-    purchasePriceTmt->SetText(Helpers::PriceToBuy(info->Price, true, false));
-    purchaseButton->SetInteractable(true);
-}
-
-// One tap buys once: the button stays off until the dialog is set up again, whatever the popup or the server says.
-void UnitBuyDialog::OnClickPurchase() {
-    purchaseButton->SetInteractable(false);
-    if (SessionMgr::Instance()->HasResource(goodsInfo->Price)) return SendShopBuyReq(false);
-    Lobby::ShowShortagePopup(goodsInfo->Price, {this, &UnitBuyDialog::BuyWithCash});
-}
-
-void UnitBuyDialog::SendShopBuyReq(bool withCash) {
-    SessionMgr::Instance()->SendReq(this, ShopBuyReq{goodsInfo->Seq, withCash},
-                                    [this](const Reply<ShopBuyRes>& res) { RecvShopBuyRes(res.Failed()); });
-}
-
-void UnitBuyDialog::RecvShopBuyRes(bool failed) {
-    constexpr float CLOSE_DELAY = 1;
-    if (failed) return;
-    unitBuyWidget->OnPurchased();
-    closing = Delay(this, CLOSE_DELAY, [] { GuiMgr::HideElement(SCREEN); });
 }
 
 Piece<UnitSellWidget> UnitSellWidget::Build(Layout parent, std::string name) {

@@ -1,11 +1,22 @@
 #pragma once
 
-#include "lobby/units/unit_info_widget.h"
 #include "protocol/records.h"
+#include "widgets/unit_info_widget.h"
 
 namespace Vorn {
 
-// Cards of one unit that the shop sells, or a place on the shelf that opens at a higher level.
+// The purchase dialog of a unit good, found on the screen "UnitBuyDialog". The shop provides it.
+class IUnitBuyDialog {
+public:
+    static constexpr const char* SCREEN = "UnitBuyDialog";
+    virtual void Setup(const Ref<GoodsInfo>& info) = 0;
+
+protected:
+    ~IUnitBuyDialog() = default;
+};
+
+// Cards of one unit that the shop sells, or a place on the shelf that opens at a higher level. A reward slot shows one
+// too, with no price.
 class UnitBuyWidget : public Component {
 public:
     static constexpr Vec2 SIZE{220, 336};
@@ -14,9 +25,9 @@ public:
 
     void Initialize(const Ref<GoodsInfo>& info);
     void Initialize(int index);
-    // As a reward: no price.
+    // As a reward: the unit and how many copies.
     void Setup(const Ref<UnitData>& data, int amount);
-    // For the purchase dialog's copy, which a tap must not open again.
+    // A card that only shows, as a reward or in the purchase dialog: no price, and a tap opens nothing.
     void SetAsPicture();
 
     void OnClickBuy();
@@ -36,26 +47,6 @@ private:
     Handle<Label> slotTxt;
     Ref<GoodsInfo> buyInfo;
     bool buyable = false;
-};
-
-class UnitBuyDialog : public Component {
-public:
-    static constexpr const char* SCREEN = "UnitBuyDialog";
-
-    Handle<UnitBuyWidget> unitBuyWidget;
-    Handle<Button> purchaseButton;
-    Handle<Label> purchasePriceTmt;
-
-    void Setup(const Ref<GoodsInfo>& info);
-    void OnClickPurchase();
-    void BuyWithCash() { SendShopBuyReq(true); }
-
-private:
-    void SendShopBuyReq(bool withCash);
-    void RecvShopBuyRes(bool failed);
-
-    Ref<GoodsInfo> goodsInfo;
-    Task closing;
 };
 
 // Cards that the shop would buy from the player. No list offers any.

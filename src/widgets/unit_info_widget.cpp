@@ -1,11 +1,8 @@
-#include "lobby/units/unit_info_widget.h"
+#include "widgets/unit_info_widget.h"
 
 #include "engine/base/random.h"
 #include "frame/gui_mgr.h"
-#include "lobby/hub/lobby.h"
-#include "lobby/units/deck_slots.h"
-#include "lobby/units/unit_dialog.h"
-#include "lobby/units/unit_list.h"
+#include "session/lobby_topics.h"
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
 
@@ -25,7 +22,7 @@ Piece<UnitInfoWidget> UnitInfoWidget::Build(Layout parent, std::string name) {
 
     const auto gauge = root.Bar("Gauge", Theme::BLUE).AlongBottom(32, {4, 2, 4, 0});
     widget.unitGauge = gauge;
-    widget.unitAmount = gauge.Text("Amount", Theme::Outlined(21)).Fill(Edges::Axes(16, 0));
+    widget.unitAmount = gauge.Text("Copies", Theme::Outlined(21)).Fill(Edges::Axes(16, 0));
     widget.upgradeMark = gauge.Icon("ico_upgrade", 38).Pin(Anchor::LEFT, {6, 2}).With<Pulse>(1.18f).Hidden();
 
     const auto soldOut = card.Image("SoldOut", "UI/kit/rounded").Tint(Theme::INK.WithAlpha(0.68f)).Hidden();
@@ -117,10 +114,6 @@ void UnitInfoWidget::ClearNew() {
     if (LobbyTopics::IsLobbyActive()) LobbyTopics::Fire(LobbyTopic::UnitMenu);
 }
 
-bool UnitInfoWidget::IsInDeck() const {
-    return GetObject().Get<UnitDeckSlot>() != nullptr;
-}
-
 bool UnitInfoWidget::IsMaxLevel() const {
     return unitInfo && Row()->Level > 0 && Row()->NextId == 0;
 }
@@ -147,27 +140,18 @@ void UnitInfoWidget::SetDegrade(Button& button, Label& priceTmt) {
     unitDegradePrice = priceTmt;
 }
 
-void UnitInfoWidget::EnableDeckSlot() {
-    GetObject().GetOrAdd<UnitDeckSlot>();
-}
-
-void UnitInfoWidget::EnableInfoSlot() {
-    if (GetObject().Get<UnitInfoSlot>()) return;
-    GetObject().Add<UnitInfoSlot>();
-    unitDataWidget->UiButton().onLongPress.Add(this, &UnitInfoWidget::OnLongClick);
-}
-
 void UnitInfoWidget::OnClick() {
     OnClickEvent.Fire();
     if (!unitInfo || !ShowDialog) return;
     ClearNew();
-    if (auto* detail = GuiMgr::ShowElement<UnitDetailWidget>("UnitDialog", true)) detail->Setup(unitInfo);
+    if (auto* detail = GuiMgr::ShowElement<IUnitDialog>(IUnitDialog::SCREEN, true)) detail->Setup(unitInfo);
 }
 
 void UnitInfoWidget::OnLongClick() {
-    if (isPinned || !ShowDialog || !unitInfo) return;
+    auto* slot = GetObject().Get<IUnitInfoSlot>();
+    if (!slot || isPinned || !ShowDialog || !unitInfo) return;
     ClearNew();
-    Lobby::Instance()->UnitList->Hide(unitInfo, GetObject().Position());
+    slot->TakeInHand(unitInfo, GetObject().Position());
     Pin();
 }
 

@@ -4,6 +4,25 @@
 
 namespace Vorn {
 
+// The dialog that a tap on an owned unit's card opens, found on the screen "UnitDialog". The lobby provides it.
+class IUnitDialog {
+public:
+    static constexpr const char* SCREEN = "UnitDialog";
+    virtual void Setup(const Ref<UnitInfo>& info) = 0;
+
+protected:
+    ~IUnitDialog() = default;
+};
+
+// What the lobby's list and deck put on their cards to drag units from: a long press takes the unit in hand.
+class IUnitInfoSlot {
+public:
+    virtual void TakeInHand(const Ref<UnitInfo>& info, Vec3 position) = 0;
+
+protected:
+    ~IUnitInfoSlot() = default;
+};
+
 // The card of a unit that the player owns, or may come to: a data card above the gauge of its copies.
 class UnitInfoWidget : public Component {
 public:
@@ -29,7 +48,6 @@ public:
     const Ref<Protocols::UnitInfo>& UnitInfo() const { return unitInfo; }
     Vorn::UnitDataWidget& UnitDataWidget() const { return *unitDataWidget; }
     int DeckSlotIdx() const { return deckSlotIdx; }
-    bool IsInDeck() const;
     bool IsMaxLevel() const;
     bool IsUpgradable() const;
     // What degrading pays for all the copies held.
@@ -43,8 +61,6 @@ public:
     bool IsPinned() const { return isPinned; }
     void Pin() { isPinned = true; }
     void Unpin() { isPinned = false; }
-    void EnableDeckSlot();
-    void EnableInfoSlot();
 
     void OnClick();
     void OnLongClick();
