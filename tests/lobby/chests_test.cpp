@@ -128,16 +128,19 @@ TEST_F(ChestsTest, AFilledProgressChestLooksReadyFromItsFirstLandingToken) {
                                       Helpers::GetTimeString(crown->UnLockLeft + 1)));
 }
 
-TEST_F(ChestsTest, AProgressChestWithoutARecordStaysAsItWas) {
+TEST_F(ChestsTest, AProgressChestWithoutARecordOrInAStateItDoesNotKnowStaysAsItWas) {
     Play("server account veteran\nlogin\nwait gone DisplayWindow\nrun 1");
     ProgressChestButton& button = *Lobby::Instance()->ChestPanel->crown.button;
     const auto shown = [&] { return std::pair{button.progressBar->Value(), button.progressBar->Max()}; };
     const auto before = shown();
     ASSERT_GT(before.second, 0);
-    for (Ref<ChestInfo> record : {Ref<ChestInfo>{}, Ref{ChestInfo{.TreasureId = 999}}}) {
+    ChestInfo unknown = *SessionMgr::Instance()->CrownInfo;
+    unknown.Status = ChestInfo::ChestStatus{4};
+    unknown.TakenAmount += 1;
+    for (Ref<ChestInfo> record : {Ref<ChestInfo>{}, Ref{ChestInfo{.TreasureId = 999}}, Ref{unknown}}) {
         SessionMgr::Instance()->CrownInfo = record;
         button.SetContent();
-        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(shown(), before) << static_cast<int>(record->Status);
     }
 }
 
