@@ -4,6 +4,7 @@
 #include "frame/helpers.h"
 #include "lobby/chests/progress_chests.h"
 #include "lobby/chests/slot_windows.h"
+#include "lobby/chests/treasure_slot_panel.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
 
@@ -11,6 +12,7 @@ namespace Vorn {
 namespace {
 
 using Status = TreasureInfo::TreasureStatus;
+using testing::ElementsAre;
 
 struct ChestsTest : testing::Test {
     void Play(const std::string& script) { Drive::Play(driver, script); }
@@ -53,6 +55,32 @@ TEST_F(ChestsTest, AChestTokenFliesToTheSlotChangedLastEmptyOrNot) {
         SessionMgr::Instance()->TreasureInfoList = chests;
         EXPECT_EQ(Lobby::Instance()->TreasureSlotPanel->GetLastUpdatedSlotIdx(), last) << chests.size();
     }
+}
+
+// A slot emptied for a chest in flight shows its chest again on the landing, though another slot changed meanwhile.
+TEST_F(ChestsTest, ASlotEmptiedForAFlyingChestShowsItAgainThoughAnotherChangedMeanwhile) {
+    Play("server account veteran\nlogin\nwait gone DisplayWindow\nrun 1");
+    TreasureSlotPanel& panel = *Lobby::Instance()->TreasureSlotPanel;
+    const auto chest = [](Status status, int64_t ticks) {
+        return Ref<TreasureInfo>{TreasureInfo{.TreasureId = 101, .Status = status, .UpdateDt = DateTime{ticks}}};
+    };
+    // The state line of the first two slots.
+    const auto shown = [&] {
+        std::vector<std::string> looks;
+        for (const char* slot : {"Slot0", "Slot1"})
+            looks.push_back(panel.GetObject().Find(slot)->Find("State")->Get<Label>()->Text());
+        return looks;
+    };
+    List<Ref<TreasureInfo>>& chests = SessionMgr::Instance()->TreasureInfoList;
+    chests = {chest(Status::Locked, 2), chest(Status::Locked, 1)};
+    LobbyTopics::Fire(LobbyTopic::Treasure);
+    panel.Cut();
+    ASSERT_THAT(shown(), ElementsAre(Helpers::GetStr("LBL_SlotEmpty"), Helpers::GetStr("LBL_SlotLocked")));
+
+    chests[1] = chest(Status::Unlocked, 3);
+    LobbyTopics::Fire(LobbyTopic::Treasure);
+    panel.Add();
+    EXPECT_THAT(shown(), ElementsAre(Helpers::GetStr("LBL_SlotLocked"), Helpers::GetStr("LBL_SlotUnlocked")));
 }
 
 TEST_F(ChestsTest, TheTreasureButtonCountsNoChestsAsNought) {
@@ -100,16 +128,19 @@ TEST_F(ChestsTest, AFilledProgressChestLooksReadyFromItsFirstLandingToken) {
                                       Helpers::GetTimeString(crown->UnLockLeft + 1)));
 }
 
-TEST_F(ChestsTest, AProgressChestWithoutARecordStaysAsItWas) {
+TEST_F(ChestsTest, AProgressChestWithoutARecordOrInAStateItDoesNotKnowStaysAsItWas) {
     Play("server account veteran\nlogin\nwait gone DisplayWindow\nrun 1");
     ProgressChestButton& button = *Lobby::Instance()->ChestPanel->crown.button;
     const auto shown = [&] { return std::pair{button.progressBar->Value(), button.progressBar->Max()}; };
     const auto before = shown();
     ASSERT_GT(before.second, 0);
-    for (Ref<ChestInfo> record : {Ref<ChestInfo>{}, Ref{ChestInfo{.TreasureId = 999}}}) {
+    ChestInfo unknown = *SessionMgr::Instance()->CrownInfo;
+    unknown.Status = ChestInfo::ChestStatus{4};
+    unknown.TakenAmount += 1;
+    for (Ref<ChestInfo> record : {Ref<ChestInfo>{}, Ref{ChestInfo{.TreasureId = 999}}, Ref{unknown}}) {
         SessionMgr::Instance()->CrownInfo = record;
         button.SetContent();
-        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(shown(), before) << static_cast<int>(record->Status);
     }
 }
 

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/sprite.h"
+#include "frame/global.h"
 #include "frame/helpers.h"
 #include "frame/kit/motions.h"
 #include "gamedata/record_helpers.h"
 #include "gamedata/rows.h"
+#include "lobby/challenge/challenge_list.h"
 #include "lobby/challenge/challenge_panel.h"
 #include "lobby/ranks/rank_window.h"
 #include "session/session_mgr.h"
@@ -140,6 +142,17 @@ TEST_F(RewardSlots, ARankingShowsANameAsItStandsAndKeepsTheSeasonTextWithoutARec
     season.Setup();
     Play(driver, "run 0.5");
     EXPECT_EQ(season.seasonLeftTxt->Text(), shown);
+}
+
+// A challenge lists its stages by their names as they stand, even a name that is also a term.
+TEST_F(RewardSlots, AChallengeListsAStageByItsNameAsItStands) {
+    LogIn("server challenge\n");
+    Play(driver, "tap ChallengeButton/Button\nrun 1");
+    auto& row = *FindObject("ChallengeWindow").GetAllInChildren<ChallengeWidget>().at(0);
+    const std::string name = "stage_meadow_1";
+    ASSERT_NE(Helpers::GetStr(name, Global::STR_UI), name);
+    row.Setup(StageData{.Type = StageData::StageType::Challenge, .Name = name}, nullptr);
+    EXPECT_EQ(row.stageName->Text(), name);
 }
 
 TEST_F(RewardSlots, AWonMilestoneBeckonsAsAWholeAndAnEmptyMainRewardLeavesTheChest) {

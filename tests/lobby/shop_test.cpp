@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/services/advert_network.h"
+#include "frame/gui_mgr.h"
 #include "gamedata/record_helpers.h"
 #include "gamedata/rows.h"
 #include "lobby/challenge/challenge_panel.h"
 #include "lobby/chests/treasure_widget.h"
+#include "lobby/hub/top_widget.h"
 #include "lobby/shop/cash_shop.h"
 #include "lobby/shop/key_panel.h"
 #include "lobby/shop/shop_cells.h"
@@ -216,6 +218,29 @@ TEST(KeyPanel, SplitsARewardIntoPartsThatAddUp) {
     EXPECT_THAT(KeyPanel::PartsOf(100, 3), ElementsAre(33, 33, 34));
     EXPECT_THAT(KeyPanel::PartsOf(100, 0), ElementsAre(100));
     EXPECT_THAT(KeyPanel::PartsOf(100, -2), ElementsAre(100));
+}
+
+TEST(KeyPanel, PaysTheKeysOfAWatchedAdvertBackIntoTheKeyCounter) {
+    Drive::Driver driver{{.seed = 1}};
+    Play(driver, "server account trained\nserver keys\nlogin\nwait screen KeyDialog");
+    // How far the top bar's counter is below what the player holds.
+    const auto shortfall = [](ResourceType type) {
+        const auto counter = std::ranges::find(Lobby::Instance()->TopWidget->counters, type, &TopWidget::Counter::type);
+        return *SessionMgr::Instance()->GetHeldAmount(type) - std::stoi(counter->label->Text());
+    };
+    const int before = *SessionMgr::Instance()->GetHeldAmount(ResourceType::Key);
+    Play(driver, "tap watchButton\nwait screen UI/SystemPrompt\ntap choice0\nwait screen KeyPanel");
+    const int reward = *SessionMgr::Instance()->GetHeldAmount(ResourceType::Key) - before;
+    ASSERT_GT(reward, 0);
+
+    const int cut = shortfall(ResourceType::Key);
+    std::set<int> goldShortfalls;
+    driver.WaitUntil("the last key", [&] {
+        goldShortfalls.insert(shortfall(ResourceType::Money));
+        return !GuiMgr::IsShown(KeyPanel::SCREEN) && shortfall(ResourceType::Key) == 0;
+    });
+    EXPECT_EQ(cut, reward);
+    EXPECT_THAT(goldShortfalls, ElementsAre(0));
 }
 
 TEST(CashWidget, DropsWhatTheStoreAddsToATitle) {

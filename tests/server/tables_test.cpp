@@ -78,7 +78,10 @@ TEST_F(ShippedContent, NamesOnlyTermsThatExistInBothLanguages) {
     ExpectTerms(tables.TowerAttribData, "Tower/", &TowerAttribData::Name);
     ExpectTerms(tables.LeagueData, "UI/", &LeagueData::Name);
     ExpectTerms(tables.StageData, "UI/", &StageData::GroupName, &StageData::NpcName);
-    ExpectTerms(tables.StageData, "UI/", &StageData::Name);
+    // Only an adventure's stages are listed by their terms; a challenge's are listed by their names as they stand.
+    for (const auto& adventure : tables.AdventureData) {
+        for (const int stage : adventure->StageIds) ExpectTerm("UI/" + ById(tables.StageData, stage).Name);
+    }
     ExpectTerms(tables.TreasureData, "UI/", &TreasureData::Name, &TreasureData::Grade);
     ExpectTerms(tables.BoosterData, "UI/", &BoosterData::Name, &BoosterData::Desc);
     ExpectTerms(tables.MoneyData, "", &MoneyData::Name);
@@ -88,14 +91,16 @@ TEST_F(ShippedContent, NamesOnlyTermsThatExistInBothLanguages) {
 }
 
 // A ranking shows a player's name as it stands, while a name plate reads a computer's player by its term: the two
-// agree only where the term reads as the name in every language. So do the challenge's stages, listed as they are.
+// agree only where the term reads as the name in every language. A challenge's stages are listed as they stand, so a
+// term of such a name would be read by nothing, and a translation in it would never show.
 TEST_F(ShippedContent, NamesWhatItShowsAsItStandsInEveryLanguageAlike) {
     const auto expectReadsAsItself = [&](const std::string& name) {
         EXPECT_EQ(terms["UI/" + name], (json{{"en", name}, {"ko", name}})) << name;
     };
     for (const auto& opponent : tables.Opponents) expectReadsAsItself(opponent->UserInfo->Name);
     for (const auto& stage : tables.StageData) {
-        if (stage->Type == StageData::StageType::Challenge) expectReadsAsItself(stage->Name);
+        if (stage->Type != StageData::StageType::Challenge) continue;
+        EXPECT_FALSE(terms.contains("UI/" + stage->Name)) << stage->Name;
     }
 }
 

@@ -69,7 +69,7 @@ void BuildStagePanel(Layout page, StageWindow& window) {
     const Layout header = column.Box("Header").Height(76);
     list.titleTxt = header.Text("titleTxt", Theme::Outlined(38, Theme::GOLD)).Fill(Edges::Axes(90, 0));
     const auto back = header.IconButton("BackButton", "ico_back", 76).At(Anchor::LEFT);
-    back->onClick.Add(&window, [&window] { window.ShowGroups(false); });
+    back->onClick.Add(&window, &StageWindow::ShowGroups);
     list.scroller = column.Panel("StageList", Surface::Inset).Flex().List("scroller").Fill(Edges::All(12));
     // An adventure that has just begun has a single stage, which would otherwise hang at the top of an empty well.
     list.scroller->centresShortContent = true;

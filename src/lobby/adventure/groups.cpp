@@ -123,9 +123,9 @@ void StageWindow::OnCreated() {
     element->showStarted.Add(this, [this] { groupList->Setup(); });
 }
 
-void StageWindow::ShowGroups(bool instant) {
-    stagePanel->Hide(instant);
-    groupPanel->Show(instant);
+void StageWindow::ShowGroups() {
+    stagePanel->Hide();
+    groupPanel->Show();
     groupList->Setup();
 }
 

@@ -87,7 +87,7 @@ public:
     Handle<Screen> stagePanel;
     Handle<Screen> element;
 
-    void ShowGroups(bool instant);
+    void ShowGroups();
 
 private:
     void OnCreated() override;

@@ -27,9 +27,10 @@ bool ProgressChestButton::IsCompleted() const {
 
 void ProgressChestButton::SetContent() {
     // Without a chest, or in a state that it does not know, the button stays as it was.
-    if (!Info() || Info()->Status == ChestStatus::Invalid) return;
+    const ChestStatus status = Info()->Status;
+    if (status != ChestStatus::Processing && status != ChestStatus::Completed && status != ChestStatus::Waiting) return;
     const auto chestData = DataMgr::Instance()->GetTreasureData(Info()->TreasureId);
-    const bool waiting = Info()->Status == ChestStatus::Waiting;
+    const bool waiting = status == ChestStatus::Waiting;
     ShowReady(IsCompleted());
     chestIconImg->grey = waiting;
     if (chestData) chestIconImg->SetSprite(Global::RES_TREASURE_ICON + chestData->Icon);

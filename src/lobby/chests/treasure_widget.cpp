@@ -77,11 +77,6 @@ void TreasureWidget::ShowBonuses(const List<Ref<Resource>>& bonuses) {
     }
 }
 
-void TreasureWidget::SetNotForSale() {
-    treasurePriceTmt->GetObject().Parent()->SetActive(false);
-    button->SetEnabled(false);
-}
-
 void TreasureWidget::OnClick() {
     if (!treasureData) return;
     if (auto* dialog = GuiMgr::ShowElement<ChestDialog>(ChestDialog::SCREEN, true)) dialog->Setup(treasureData);

@@ -17,8 +17,6 @@ public:
 
     // Grey unless it is `rewardable`. An absent row changes nothing.
     void Setup(const Ref<TreasureData>& data, bool rewardable);
-    // For a chest that is given, not sold: no price, and no dialog.
-    void SetNotForSale();
     void OnClick();
 
 private:

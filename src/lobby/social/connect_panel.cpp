@@ -1,10 +1,7 @@
 #include "lobby/social/connect_panel.h"
 
 #include "frame/effects/effect_scripts.h"
-#include "frame/global.h"
 #include "frame/gui_mgr.h"
-#include "frame/helpers.h"
-#include "frame/ui/small_widgets.h"
 #include "lobby/chests/treasure_widget.h"
 #include "lobby/social/binding_buttons.h"
 #include "lobby/social/friend_lists.h"
