@@ -1,12 +1,13 @@
 #include "engine/resources/resources.h"
 #include "tests/battle/fight.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
 
 struct Projectiles : Fight {
     Ammo& Fire(const SkillData& skill, const IBattleObject& target, Vec3 origin = {-5, 0.6f, 0}) {
-        const Template& arrow = *World::Get<Templates>().Find("Ammo/arrow");
+        const Template& arrow = Found(World::Get<Templates>().Find("Ammo/arrow"), "Ammo/arrow");
         Ammo& ammo = *BattlePool(POOL_SKILL).Spawn(arrow, nullptr, origin).Get<Ammo>();
         ammo.Initialize(field, {PLAYER, 0}, skill, 100);
         ammo.SetTargetUnit(target, 0);

@@ -4,6 +4,7 @@
 #include "engine/resources/resources.h"
 #include "tests/battle/fight.h"
 #include "tests/engine/render/glb_file.h"
+#include "tests/found.h"
 #include "tests/temporary_folder.h"
 
 namespace Vorn {
@@ -267,7 +268,7 @@ TEST_F(Units, AFormationInTheMakingKeepsOnePreviewOnEachPoint) {
     formation.unitRefTemplate = Dummy();
     formation.SetUnit(3);
     formation.SetUnit(2);
-    formation.GetObject().Find("1")->SetPosition({3, 0, 1});
+    FindObject(formation.GetObject(), "1").SetPosition({3, 0, 1});
     Step();
 
     const auto previews = formation.GetObject().GetAllInChildren<Unit>();

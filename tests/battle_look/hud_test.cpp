@@ -6,6 +6,7 @@
 #include "battle/units/unit.h"
 #include "gamedata/data_mgr.h"
 #include "session/session_mgr.h"
+#include "tests/found.h"
 #include "tests/staging/staged_match.h"
 
 namespace Vorn {
@@ -174,10 +175,10 @@ TEST(BattleResult, UnitRewardSlotsBeyondTheListShowAnEmptyReward) {
     auto& widget = row.Add<BattleUnitRewardWidget>();
     for (int i = 0; i < 3; ++i) widget.rewardWidgets.push_back(RewardWidget::Build(row, "RewardWidget", ""));
     const auto amount = [&](size_t slot) -> const Label& {
-        return *widget.rewardWidgets[slot]->GetObject().Find("Amount")->Get<Label>();
+        return Found(FindObject(widget.rewardWidgets[slot]->GetObject(), "Amount").Get<Label>(), "the amount");
     };
     const auto icon = [&](size_t slot) {
-        return widget.rewardWidgets[slot]->GetObject().Find("Icon")->Get<Image>()->sprite;
+        return Found(FindObject(widget.rewardWidgets[slot]->GetObject(), "Icon").Get<Image>(), "the icon").sprite;
     };
     const auto reward = [](int count) {
         RewardInfo info;

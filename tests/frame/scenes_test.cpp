@@ -12,6 +12,7 @@
 #include "frame/ui/frame_layouts.h"
 #include "frame/ui/popups.h"
 #include "frame/ui/small_widgets.h"
+#include "tests/found.h"
 #include "tests/pointer_gestures.h"
 
 namespace Vorn {
@@ -125,7 +126,7 @@ TEST_F(FrameTest, BackLeavesPopupsToTheirButtonsAndThenOpensAndClosesTheQuitDial
         Press(Key::Escape);
         EXPECT_EQ(GuiMgr::IsShown("QuitDialog"), shown);
     }
-    Tap(*scenes.Find("quitButton"));
+    Tap(Found(scenes.Find("quitButton"), "quitButton"));
     EXPECT_TRUE(World::Get<Device>().IsQuitRequested());
 }
 

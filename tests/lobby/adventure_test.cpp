@@ -7,6 +7,7 @@
 #include "lobby/adventure/stages.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
@@ -23,7 +24,7 @@ constexpr const char* TO_STAGES = R"(server account veteran
     run 0.5)";
 
 StageWidget& ShownStage(const std::string& cell) {
-    return *World::Get<Scenes>().Find(cell)->GetAllInChildren<StageWidget>().at(0);
+    return *FindObject(cell).GetAllInChildren<StageWidget>().at(0);
 }
 
 TEST(AdventureStages, ListAStageThatTheTablesDoNotKnowWithoutItsNameAndChest) {
@@ -33,7 +34,7 @@ TEST(AdventureStages, ListAStageThatTheTablesDoNotKnowWithoutItsNameAndChest) {
     adventure.StageInfo.push_back(StageInfo{.Seq = 999, .StageID = 987654});
     Play(driver, "tap AdventureButton/Button\ntap GroupCellView0/GroupWidget/Details/groupButton\nrun 0.5");
 
-    EXPECT_EQ(World::Get<Scenes>().Find("StagePanel")->Get<StageList>()->GetNumberOfCells(),
+    EXPECT_EQ(Found(FindObject("StagePanel").Get<StageList>(), "the stage list").GetNumberOfCells(),
               std::ssize(adventure.StageInfo));
     StageWidget& unknown = ShownStage("StageCellView0");
     EXPECT_EQ(unknown.stageName->Text(), "");

@@ -7,6 +7,7 @@
 #include "lobby/chests/treasure_slot_panel.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
@@ -16,7 +17,7 @@ using testing::ElementsAre;
 
 struct ChestsTest : testing::Test {
     void Play(const std::string& script) { Drive::Play(driver, script); }
-    static Object& Find(std::string_view name) { return *World::Get<Scenes>().Find(name); }
+    static Object& Find(std::string_view name) { return FindObject(name); }
 
     Drive::Driver driver{{.seed = 1}};
 };
@@ -27,7 +28,7 @@ TEST_F(ChestsTest, ASlotBoughtForAWaitingChestFadesOutShowingWhatWasBought) {
         "SlotChestDialog\nrun 1");
     auto& dialog = *GuiMgr::GetElement("SlotChestDialog")->GetObject().Get<SlotChestDialog>();
     const std::string price = dialog.purchaseButton->label->Text();
-    Object& picture = *dialog.temporarySlotWidget->GetObject().Find("UnlockedState");
+    Object& picture = FindObject(dialog.temporarySlotWidget->GetObject(), "UnlockedState");
     ASSERT_TRUE(picture.IsActive());
 
     Play("tap purchaseButton");
@@ -68,7 +69,8 @@ TEST_F(ChestsTest, ASlotEmptiedForAFlyingChestShowsItAgainThoughAnotherChangedMe
     const auto shown = [&] {
         std::vector<std::string> looks;
         for (const char* slot : {"Slot0", "Slot1"})
-            looks.push_back(panel.GetObject().Find(slot)->Find("State")->Get<Label>()->Text());
+            looks.push_back(
+                Found(FindObject(FindObject(panel.GetObject(), slot), "State").Get<Label>(), "the state").Text());
         return looks;
     };
     List<Ref<TreasureInfo>>& chests = SessionMgr::Instance()->TreasureInfoList;
@@ -86,7 +88,7 @@ TEST_F(ChestsTest, ASlotEmptiedForAFlyingChestShowsItAgainThoughAnotherChangedMe
 TEST_F(ChestsTest, TheTreasureButtonCountsNoChestsAsNought) {
     Play("server account veteran\nlogin\nwait gone DisplayWindow\nrun 1");
     ASSERT_EQ(SessionMgr::Instance()->GetTreasureCount(), 0);
-    const BadgeWidget& badge = *Find("TreasurePanel").Get<TreasurePanel>()->badge;
+    const BadgeWidget& badge = *Found(Find("TreasurePanel").Get<TreasurePanel>(), "the treasure panel").badge;
     EXPECT_TRUE(badge.GetObject().IsActiveInScene());
     EXPECT_EQ(badge.countTmt->Text(), "0");
 }
@@ -95,7 +97,7 @@ TEST_F(ChestsTest, TheChestWindowsBadgeCountsDownToNought) {
     Play(
         "server account veteran\nserver grant Crown 50\nlogin\nwait gone DisplayWindow\ntap CrownButton\nwait "
         "screen ChestWindow\nrun 1");
-    const BadgeWidget& badge = *Find("ChestWindow").GetInChildren<BadgeWidget>(true);
+    const BadgeWidget& badge = Found(Find("ChestWindow").GetInChildren<BadgeWidget>(true), "the badge");
     for (int taps = 0; badge.countTmt->Text() != "0" && taps < 40; ++taps) Play("tap 270 480\nrun 2.5");
     EXPECT_EQ(badge.countTmt->Text(), "0");
     EXPECT_TRUE(badge.GetObject().IsActiveInScene()) << "shown with the last reward out";
@@ -126,6 +128,21 @@ TEST_F(ChestsTest, AFilledProgressChestLooksReadyFromItsFirstLandingToken) {
     EXPECT_THAT(shown, testing::Not(testing::HasSubstr("<sprite")));
     EXPECT_THAT(shown, testing::AnyOf(Helpers::GetTimeString(crown->UnLockLeft),
                                       Helpers::GetTimeString(crown->UnLockLeft + 1)));
+}
+
+// Both rewards are in the chest's count already: the bar holds back both while their tokens fly, and ends at the count,
+// not above it by the first.
+TEST_F(ChestsTest, TwoRewardsInFlightHoldBackTogetherAndEndTheBarAtTheChestsCount) {
+    Play("server account veteran\nserver grant Crown 6\nlogin\nwait gone DisplayWindow\nrun 1");
+    ChestPanel& panel = *Lobby::Instance()->ChestPanel;
+    const ProgressChestButton& button = *panel.crown.button;
+    const float taken = static_cast<float>(SessionMgr::Instance()->CrownInfo->TakenAmount);
+    ASSERT_GE(taken, 5);
+    panel.CutCrown(3);
+    panel.CutCrown(2);
+    EXPECT_EQ(button.progressBar->Value(), taken - 5);
+    for (int token = 0; token < 5; ++token) panel.AddCrown(1);
+    EXPECT_EQ(button.progressBar->Value(), taken);
 }
 
 TEST_F(ChestsTest, AProgressChestWithoutARecordOrInAStateItDoesNotKnowStaysAsItWas) {

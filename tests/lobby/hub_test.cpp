@@ -8,6 +8,7 @@
 #include "lobby/rewards/reward_spirit.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(HubTest, AGuideKeepsTheSizeItWasSetUpWithWhateverItPointsAt) {
     const Vec2 button = panel.battleButton->GetObject().Size();
     ASSERT_TRUE(button.x > 220 || button.y > 150) << "the battle button is larger than the hole";
     EXPECT_EQ(guides.front()->GetObject().Size(), Vec2(220, 150));
-    EXPECT_EQ(guides.front()->GetObject().Find("Target")->Size(), Vec2(220, 150)) << "the frame is the hole's";
+    EXPECT_EQ(FindObject(guides.front()->GetObject(), "Target").Size(), Vec2(220, 150)) << "the frame is the hole's";
     EXPECT_EQ(guides.front()->GetObject().WorldRect().Center(), panel.battleButton->GetObject().WorldRect().Center());
 }
 

@@ -13,6 +13,7 @@
 #include "session/price_helpers.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
+#include "tests/found.h"
 #include "widgets/unit_goods.h"
 
 namespace Vorn {
@@ -77,15 +78,15 @@ TEST(UnlistedPieces, ShowTheirPrices) {
     Drive::Driver driver{{.seed = 1}};
     Play(driver,
          "server account veteran\nserver set Key 0\nlogin\nwait gone DisplayWindow\ntap ChallengeButton/Button");
-    Object& button = *World::Get<Scenes>().Find("challengeStageBtn");
+    Object& button = FindObject("challengeStageBtn");
     button.Get<ChallengeStageButton>()->Setup(StageInfo{.StageCoolTime = 90}, false);
     Play(driver, "expect text 1m 30s\ntap challengeStageBtn\nexpect text You need more keys.\nexpect clean");
 
     const Layout host{*button.Parent()};
     const Template row{"Wanted", [](Layout cell) { UnitSellWidget::Build(cell); }};
-    Object& offer = *row.Instantiate(&host.GetObject()).Find("UnitSellWidget");
+    Object& offer = FindObject(row.Instantiate(&host.GetObject()), "UnitSellWidget");
     const Ref<Resource> price = Resource::WithAmount(ResourceType::Money, 70);
-    const auto shown = [&] { return offer.Find("Price")->Get<Label>()->Text(); };
+    const auto shown = [&] { return Found(FindObject(offer, "Price").Get<Label>(), "the price").Text(); };
     const int owned = DataMgr::Instance()->GetUnitData(SessionMgr::Instance()->UnitInfoList[0]->UnitId)->Group;
     for (const int amount : {3, 0}) {
         offer.Get<UnitSellWidget>()->Initialize(
@@ -127,14 +128,14 @@ TEST(UnitGoods, MarkAGroupNotYetOwnedWithoutTheWord) {
     Drive::Driver driver{{.seed = 1}};
     Play(driver, "server account trained\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
     const Template row{"Units", [](Layout cell) { UnitBuyWidget::Build(cell); }};
-    Object& goods = *row.Instantiate(World::Get<Scenes>().Find("ShopList")).Find("UnitBuyWidget");
+    Object& goods = FindObject(row.Instantiate(&FindObject("ShopList")), "UnitBuyWidget");
     const auto* session = SessionMgr::Instance();
     const int owned = DataMgr::Instance()->GetUnitData(session->UnitInfoList[0]->UnitId)->Group;
     const auto unowned = FindRowIf(DataMgr::Instance()->Units(), [&](const UnitData& unit) {
         return unit.Level == 1 && !session->GetUnitInfo(unit.Group);
     });
     ASSERT_TRUE(unowned);
-    const auto shown = [&](std::string_view name) { return goods.Find(name)->IsActiveInScene(); };
+    const auto shown = [&](std::string_view name) { return FindObject(goods, name).IsActiveInScene(); };
     for (const auto& [group, isNew] : {std::pair{owned, false}, std::pair{unowned->Group, true}}) {
         goods.Get<UnitBuyWidget>()->Initialize(GoodsInfo{.Goods = Resource{ResourceType::Unit, group, 1},
                                                          .Price = Resource::WithAmount(ResourceType::Money, 10),
@@ -152,15 +153,17 @@ TEST(UnitGoods, MarkAGroupNotYetOwnedWithoutTheWord) {
 TEST(ChestCard, GivesEachBonusASlotOfItsOwn) {
     Drive::Driver driver{{.seed = 1}};
     Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
-    const Layout host{*World::Get<Scenes>().Find("ShopList")};
+    const Layout host{FindObject("ShopList")};
     const Template card{"Card", [](Layout cell) { TreasureWidget::Build(cell); }};
-    Object& widget = *card.Instantiate(&host.GetObject()).Find("TreasureWidget");
+    Object& widget = FindObject(card.Instantiate(&host.GetObject()), "TreasureWidget");
     std::vector<Object*> slots;
     for (const char* name : {"Bonus0", "Bonus1", "Bonus2"}) slots.push_back(widget.Find(name));
     ASSERT_THAT(slots, testing::Each(testing::NotNull()));
     const auto amounts = [&] {
         std::vector<std::string> shown;
-        for (Object* slot : slots) shown.push_back(slot->IsActive() ? slot->Find("Amount")->Get<Label>()->Text() : "");
+        for (Object* slot : slots)
+            shown.push_back(slot->IsActive() ? Found(FindObject(*slot, "Amount").Get<Label>(), "the amount").Text()
+                                             : "");
         return shown;
     };
     const Ref<Resource> key = Resource::WithAmount(ResourceType::Key, 20);
@@ -175,7 +178,7 @@ TEST(ChestCard, GivesEachBonusASlotOfItsOwn) {
 // The shop's cells, as the list now shows them.
 template <class Cell>
 std::vector<Cell*> ShownCells() {
-    return World::Get<Scenes>().Find("ShopList")->GetAllInChildren<Cell>();
+    return FindObject("ShopList").GetAllInChildren<Cell>();
 }
 
 TEST(ShopList, ListsALegendaryOfferWithoutItsChestAndKeepsItsLastTimeText) {

@@ -5,6 +5,7 @@
 #include "lobby/hub/lobby.h"
 #include "lobby/towers/tower_detail.h"
 #include "tests/drive/commands.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
@@ -15,9 +16,7 @@ TEST(TowerUpgradeFx, SoundsOnlyWhereItsEffectsAre) {
     Drive::Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/TowerMenu\nrun 1");
     int sounds = 0;
     World::Get<Audio>().onPlayed.Add(Lobby::Instance(), [&](std::string_view sound) { sounds += sound == "upgrade"; });
-    const auto detailsIn = [](std::string_view name) {
-        return World::Get<Scenes>().Find(name)->GetAllInChildren<TowerDetailWidget>();
-    };
+    const auto detailsIn = [](std::string_view name) { return FindObject(name).GetAllInChildren<TowerDetailWidget>(); };
 
     detailsIn("TowerInfoPanel").at(0)->UpgradeFx(1);
     EXPECT_EQ(sounds, 1);
@@ -34,8 +33,7 @@ TEST(TowerListCell, OffersToEvolveOnlyAnOwnedTower) {
     Drive::Driver driver{{.seed = 1}};
     Drive::Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/TowerMenu\nrun 1");
     Drive::Play(driver, "tap TowerListButton\nwait screen TowerListWindow\nrun 1");
-    TowerDetailWidget& cell =
-        *World::Get<Scenes>().Find("TowerListWindow")->GetAllInChildren<TowerDetailWidget>().at(0);
+    TowerDetailWidget& cell = *FindObject("TowerListWindow").GetAllInChildren<TowerDetailWidget>().at(0);
     const auto& towers = DataMgr::Instance()->Towers();
     const auto evolving = std::ranges::find_if(towers, [](const auto& row) { return row->NextId > 0; });
     ASSERT_NE(evolving, towers.end());
