@@ -228,7 +228,9 @@ TEST(KeyPanel, PaysTheKeysOfAWatchedAdvertBackIntoTheKeyCounter) {
     Play(driver, "server account trained\nserver keys\nlogin\nwait screen KeyDialog");
     // How far the top bar's counter is below what the player holds.
     const auto shortfall = [](ResourceType type) {
-        const auto counter = std::ranges::find(Lobby::Instance()->TopWidget->counters, type, &TopWidget::Counter::type);
+        const auto& counters = Lobby::Instance()->TopWidget->counters;
+        const auto counter = std::ranges::find(counters, type, &TopWidget::Counter::type);
+        if (counter == counters.end()) throw std::runtime_error("The top bar has no such counter");
         return *SessionMgr::Instance()->GetHeldAmount(type) - std::stoi(counter->label->Text());
     };
     const int before = *SessionMgr::Instance()->GetHeldAmount(ResourceType::Key);
