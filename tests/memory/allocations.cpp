@@ -19,11 +19,28 @@ void* operator new(size_t size) {
     throw std::bad_alloc{};
 }
 
+// Under a sanitizer the array forms are its own, which would not come here.
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+
 void operator delete(void* block) noexcept {
     std::free(block);
 }
 
 void operator delete(void* block, size_t) noexcept {
+    std::free(block);
+}
+
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete[](void* block, size_t) noexcept {
     std::free(block);
 }
 

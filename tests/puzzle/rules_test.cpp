@@ -147,12 +147,14 @@ TEST_F(RulesTest, AClearSoundsOnceForWhetherItFedAGauge) {
     World::Get<Audio>().onPlayed.Add(battle, [&](std::string_view sound) {
         if (sound.starts_with("clear")) sounds.emplace_back(sound);
     });
-    Play(THREE, MAKE_THREE);
+    // The red run clears, the green pair above it drops beside the green block that stays, and those three clear too.
+    Play("....... ....... ....... ....... .gR.... RRgg...", MAKE_THREE);
     EXPECT_THAT(sounds, ElementsAre("clear"));
-    // Whatever falls into place clears with the same sound.
-    ASSERT_TRUE(RunUntilAtRest(puzzle));
-    EXPECT_THAT(sounds, testing::Each("clear"));
+    ASSERT_TRUE(RunUntil([&] { return grid.At({0, 3})->cleared; })) << "The fall brought no second clear";
+    // The later clears of a cascade sound as the first one did.
+    EXPECT_THAT(sounds, ElementsAre("clear", "clear"));
 
+    ASSERT_TRUE(RunUntilAtRest(puzzle));
     sounds.clear();
     battle.deck.clear();
     Play(THREE, MAKE_THREE);
