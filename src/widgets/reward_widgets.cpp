@@ -36,8 +36,6 @@ Piece<RewardWidget> RewardWidget::Build(Layout parent, std::string name, std::st
     constexpr Edges PICTURE{14, 44, 14, 12};
     widget.icon = slot.Image("Icon", defaultIcon).Fill(PICTURE);
     widget.defaultIcon = widget.icon->sprite;
-    widget.unitWidget = UNIT_CARD.Instantiate(&slot.GetObject()).GetInChildren<UnitBuyWidget>();
-    widget.unitWidget->GetObject().SetActive(false);
     widget.nameTxt = slot.Text("Name", Theme::Outlined(20)).AlongBottom(34, Edges::All(8)).Hidden();
     widget.nameTmt = slot.Text("Amount", Theme::Outlined(26)).AlongBottom(34, Edges::All(8));
     const auto warning = slot.Badge("Warning");
@@ -61,7 +59,7 @@ std::string RewardWidget::AmountText(const Ref<Resource>& res) {
 
 // A type that the slot has no picture of, a crown or a rainbow among them, shows the slot's own icon and no amount.
 void RewardWidget::Setup(const Ref<Resource>& res) {
-    unitWidget->GetObject().SetActive(false);
+    if (unitWidget) unitWidget->GetObject().SetActive(false);
     // Only a chest warns that another waits for a slot; a slot used again must not keep that warning.
     warning->SetActive(false);
     if (res->Type == ResourceType::Unit) return ShowUnit(res);
@@ -75,9 +73,22 @@ void RewardWidget::Setup(const Ref<Resource>& res) {
 // The card stands in front of the icon, which is left as it was, and so is the name.
 void RewardWidget::ShowUnit(const Ref<Resource>& res) {
     const auto unit = DataMgr::Instance()->GetDefaultUnitData(res->Id);
-    unitWidget->GetObject().SetActive(unit != nullptr);
-    unitWidget->Setup(unit, res->Amount);
+    if (unit && !unitWidget) unitWidget = MakeUnitCard();
+    if (unitWidget) {
+        unitWidget->GetObject().SetActive(unit != nullptr);
+        unitWidget->Setup(unit, res->Amount);
+    }
     ShowOrHide(*nameTmt, AmountText(res));
+}
+
+// Made the first time that the slot shows a unit, since most slots never do. It stands in front of the icon and behind
+// the texts.
+UnitBuyWidget* RewardWidget::MakeUnitCard() {
+    Object& slot = GetObject();
+    Object& card = UNIT_CARD.Instantiate(&slot);
+    const auto children = slot.Children();
+    card.SetSiblingIndex(std::ranges::find(children, &icon->GetObject()) - children.begin() + 1);
+    return card.GetInChildren<UnitBuyWidget>();
 }
 
 void RewardWidget::ShowTreasure(const Ref<Resource>& res) {

@@ -21,13 +21,14 @@ public:
 private:
     static std::string AmountText(const Ref<Resource>& res);
     void ShowUnit(const Ref<Resource>& res);
+    UnitBuyWidget* MakeUnitCard();
     void ShowTreasure(const Ref<Resource>& res);
 
     Handle<Image> icon;
     Handle<Object> warning;  // A chest is waiting for a slot already.
     Handle<Label> nameTxt;
     Handle<Label> nameTmt;
-    Handle<UnitBuyWidget> unitWidget;
+    Handle<UnitBuyWidget> unitWidget;  // Absent until the slot first shows a unit.
     Sprite defaultIcon;
 };
 

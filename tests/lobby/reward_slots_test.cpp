@@ -127,6 +127,9 @@ TEST_F(RewardSlots, ShowAUnitOnTheShopsCardWithItsCopiesAndWhetherTheGroupIsNew)
         EXPECT_FALSE(shown("SoldOut")) << group;
         EXPECT_EQ(Look(slot), (Shown{Look(slot).icon, "+3"})) << group;
     }
+    slot.Get<RewardWidget>()->Setup(Resource::WithAmount(Money, 100));
+    EXPECT_FALSE(Found(slot.GetInChildren<UnitBuyWidget>(true), "the card").GetObject().IsActive())
+        << "used again for gold";
 }
 
 TEST_F(RewardSlots, ARankingShowsANameAsItStandsAndKeepsTheSeasonTextWithoutARecord) {
