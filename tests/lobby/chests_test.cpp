@@ -18,6 +18,10 @@ using testing::ElementsAre;
 struct ChestsTest : testing::Test {
     void Play(const std::string& script) { Drive::Play(driver, script); }
     static Object& Find(std::string_view name) { return FindObject(name); }
+    // A chest of a slot, changed last at that tick.
+    static Ref<TreasureInfo> Chest(Status status, int64_t ticks) {
+        return TreasureInfo{.TreasureId = 101, .Status = status, .UpdateDt = DateTime{ticks}};
+    }
 
     Drive::Driver driver{{.seed = 1}};
 };
@@ -40,16 +44,13 @@ TEST_F(ChestsTest, ASlotBoughtForAWaitingChestFadesOutShowingWhatWasBought) {
 
 TEST_F(ChestsTest, AChestTokenFliesToTheSlotChangedLastEmptyOrNot) {
     Play("server account veteran\nlogin\nwait gone DisplayWindow");
-    const auto chest = [](Status status, int64_t ticks) {
-        return Ref<TreasureInfo>{TreasureInfo{.TreasureId = 101, .Status = status, .UpdateDt = DateTime{ticks}}};
-    };
     const struct {
         List<Ref<TreasureInfo>> chests;
         int last;
     } cases[]{
-        {{chest(Status::Locked, 1), chest(Status::Empty, 2)}, 1},
-        {{chest(Status::Locked, 2), chest(Status::Unlocked, 2), chest(Status::Empty, 1)}, 1},
-        {{chest(Status::Empty, 3), chest(Status::Locked, 2)}, 0},
+        {{Chest(Status::Locked, 1), Chest(Status::Empty, 2)}, 1},
+        {{Chest(Status::Locked, 2), Chest(Status::Unlocked, 2), Chest(Status::Empty, 1)}, 1},
+        {{Chest(Status::Empty, 3), Chest(Status::Locked, 2)}, 0},
         {{}, -1},
     };
     for (const auto& [chests, last] : cases) {
@@ -62,9 +63,6 @@ TEST_F(ChestsTest, AChestTokenFliesToTheSlotChangedLastEmptyOrNot) {
 TEST_F(ChestsTest, ASlotEmptiedForAFlyingChestShowsItAgainThoughAnotherChangedMeanwhile) {
     Play("server account veteran\nlogin\nwait gone DisplayWindow\nrun 1");
     TreasureSlotPanel& panel = *Lobby::Instance()->TreasureSlotPanel;
-    const auto chest = [](Status status, int64_t ticks) {
-        return Ref<TreasureInfo>{TreasureInfo{.TreasureId = 101, .Status = status, .UpdateDt = DateTime{ticks}}};
-    };
     // The state line of the first two slots.
     const auto shown = [&] {
         std::vector<std::string> looks;
@@ -74,12 +72,12 @@ TEST_F(ChestsTest, ASlotEmptiedForAFlyingChestShowsItAgainThoughAnotherChangedMe
         return looks;
     };
     List<Ref<TreasureInfo>>& chests = SessionMgr::Instance()->TreasureInfoList;
-    chests = {chest(Status::Locked, 2), chest(Status::Locked, 1)};
+    chests = {Chest(Status::Locked, 2), Chest(Status::Locked, 1)};
     LobbyTopics::Fire(LobbyTopic::Treasure);
     panel.Cut();
     ASSERT_THAT(shown(), ElementsAre(Helpers::GetStr("LBL_SlotEmpty"), Helpers::GetStr("LBL_SlotLocked")));
 
-    chests[1] = chest(Status::Unlocked, 3);
+    chests[1] = Chest(Status::Unlocked, 3);
     LobbyTopics::Fire(LobbyTopic::Treasure);
     panel.Add();
     EXPECT_THAT(shown(), ElementsAre(Helpers::GetStr("LBL_SlotLocked"), Helpers::GetStr("LBL_SlotUnlocked")));

@@ -4,11 +4,11 @@
 #include "frame/helpers.h"
 #include "frame/scene_mgr.h"
 #include "lobby/battle_entry/battle_panel.h"
-#include "lobby/hub/top_widget.h"
 #include "lobby/rewards/reward_spirit.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
 #include "tests/found.h"
+#include "tests/lobby/top_bar.h"
 
 namespace Vorn {
 namespace {
@@ -42,12 +42,6 @@ struct HubTest : testing::Test {
     static void Queue(DisplayType type, List<Ref<Resource>> rewards = {}) {
         SessionMgr::Instance()->DisplayInfoList.push_back(
             DisplayInfo{type, RewardInfo{RewardType::Default, std::move(rewards)}});
-    }
-
-    // How far the top bar's counter is below what the player holds.
-    static int Shortfall(ResourceType type) {
-        const auto counter = std::ranges::find(Lobby::Instance()->TopWidget->counters, type, &TopWidget::Counter::type);
-        return *SessionMgr::Instance()->GetHeldAmount(type) - std::stoi(counter->label->Text());
     }
 
     void ReopenLobby() {

@@ -6,7 +6,6 @@
 #include "gamedata/rows.h"
 #include "lobby/challenge/challenge_panel.h"
 #include "lobby/chests/treasure_widget.h"
-#include "lobby/hub/top_widget.h"
 #include "lobby/shop/cash_shop.h"
 #include "lobby/shop/key_panel.h"
 #include "lobby/shop/shop_cells.h"
@@ -14,6 +13,7 @@
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
 #include "tests/found.h"
+#include "tests/lobby/top_bar.h"
 #include "widgets/unit_goods.h"
 
 namespace Vorn {
@@ -226,23 +226,16 @@ TEST(KeyPanel, SplitsARewardIntoPartsThatAddUp) {
 TEST(KeyPanel, PaysTheKeysOfAWatchedAdvertBackIntoTheKeyCounter) {
     Drive::Driver driver{{.seed = 1}};
     Play(driver, "server account trained\nserver keys\nlogin\nwait screen KeyDialog");
-    // How far the top bar's counter is below what the player holds.
-    const auto shortfall = [](ResourceType type) {
-        const auto& counters = Lobby::Instance()->TopWidget->counters;
-        const auto counter = std::ranges::find(counters, type, &TopWidget::Counter::type);
-        if (counter == counters.end()) throw std::runtime_error("The top bar has no such counter");
-        return *SessionMgr::Instance()->GetHeldAmount(type) - std::stoi(counter->label->Text());
-    };
     const int before = *SessionMgr::Instance()->GetHeldAmount(ResourceType::Key);
     Play(driver, "tap watchButton\nwait screen UI/SystemPrompt\ntap choice0\nwait screen KeyPanel");
     const int reward = *SessionMgr::Instance()->GetHeldAmount(ResourceType::Key) - before;
     ASSERT_GT(reward, 0);
 
-    const int cut = shortfall(ResourceType::Key);
+    const int cut = Shortfall(ResourceType::Key);
     std::set<int> goldShortfalls;
     driver.WaitUntil("the last key", [&] {
-        goldShortfalls.insert(shortfall(ResourceType::Money));
-        return !GuiMgr::IsShown(KeyPanel::SCREEN) && shortfall(ResourceType::Key) == 0;
+        goldShortfalls.insert(Shortfall(ResourceType::Money));
+        return !GuiMgr::IsShown(KeyPanel::SCREEN) && Shortfall(ResourceType::Key) == 0;
     });
     EXPECT_EQ(cut, reward);
     EXPECT_THAT(goldShortfalls, ElementsAre(0));
