@@ -8,7 +8,7 @@ namespace {
 struct Projectiles : Fight {
     Ammo& Fire(const SkillData& skill, const IBattleObject& target, Vec3 origin = {-5, 0.6f, 0}) {
         const Template& arrow = Found(World::Get<Templates>().Find("Ammo/arrow"), "Ammo/arrow");
-        Ammo& ammo = *BattlePool(POOL_SKILL).Spawn(arrow, nullptr, origin).Get<Ammo>();
+        Ammo& ammo = Found(BattlePool(POOL_SKILL).Spawn(arrow, nullptr, origin).Get<Ammo>(), "the arrow's ammo");
         ammo.Initialize(field, {PLAYER, 0}, skill, 100);
         ammo.SetTargetUnit(target, 0);
         return ammo;
@@ -114,7 +114,9 @@ TEST_F(Projectiles, ATowersShotLeavesAsItsWeaponPointsNotTurnedAtItsTarget) {
 
     StepUntil([] { return InFlight() > 0; });
     const auto& waiting = BattlePool(POOL_SKILL).GetObject().Children();
-    const Object& shot = **std::ranges::find_if(waiting, &Object::IsActive);
+    const auto flying = std::ranges::find_if(waiting, &Object::IsActive);
+    ASSERT_NE(flying, waiting.end());
+    const Object& shot = **flying;
     const Quat weapon = tower.Part()->GetModel().NodeRotation(SPAWN_POINT);
     EXPECT_NEAR(std::abs(glm::dot(shot.Rotation(), weapon)), 1, 1e-5f);
 }

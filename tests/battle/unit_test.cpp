@@ -194,7 +194,7 @@ TEST_F(Units, APooledUnitKeepsNothingOfItsLastLife) {
     field.SubUnit(unit);
     unit.Vanish();
 
-    PathGrid& grid = *PathGrid::Active();
+    PathGrid& grid = Found(PathGrid::Active(), "the path grid");
     for (int node = 0; node <= grid.Nearest({99, 0, 99}); ++node)
         ASSERT_EQ(grid.At(node).tag + grid.At(node).penalty, 0);
     ASSERT_EQ(&Place(ENEMY, Dummy(), 5), &unit);

@@ -99,7 +99,7 @@ TEST_F(Hud, BarsAndNumbersFollowAHurtUnitAndLeaveWithIt) {
 
     Hurt(unit, 5000);
     match.world.Run(2.5f);
-    EXPECT_TRUE(MarkLayer::Current()->GetObject().Children().empty());
+    EXPECT_TRUE(Found(MarkLayer::Current(), "the mark layer").GetObject().Children().empty());
 }
 
 TEST_F(Hud, ACounterEndsOnTheSumWithoutRunningBackwards) {

@@ -9,6 +9,7 @@
 #include "frame/app.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
@@ -94,7 +95,8 @@ TEST_F(DevtoolsTest, ACaptureIsATransparentPictureThatTheGameThenShows) {
         const auto covered = std::ranges::count(picture.data, 255, &Pixels::Rgba::a);
         EXPECT_GT(covered, std::ssize(picture.data) / 10) << scene;
         EXPECT_EQ(picture.At(0, 0).a, 0) << scene;
-        EXPECT_FALSE(LoadSprite(file.lexically_relative(root).replace_extension().string())->scalable)
+        EXPECT_FALSE(
+            Found(LoadSprite(file.lexically_relative(root).replace_extension().string()).get(), "the capture").scalable)
             << "the file, not the model";
 
         TheOnly<CaptureTool>().SetOutput("Unit/icon/", "../../settings");
@@ -123,8 +125,9 @@ TEST_F(DevtoolsTest, TheFrameRateIsWhiteAtTwoHundredthsOfTheScreensHeight) {
     for (const auto& [size, pixels] : {std::pair{"540x960", 19}, {"1400x700", 14}}) {
         Play(fmt::format("size {}\nrun 1", size));
         const Object& display = TheOnly<FPSDisplay>().GetObject();
-        const Label& label = *display.Get<Label>();
-        EXPECT_FLOAT_EQ(label.style.size * display.GetInParents<Canvas>()->PixelsPerUnit(), pixels) << size;
+        const Label& label = Found(display.Get<Label>(), "its label");
+        EXPECT_FLOAT_EQ(label.style.size * Found(display.GetInParents<Canvas>(), "its canvas").PixelsPerUnit(), pixels)
+            << size;
         EXPECT_EQ(label.style.color, Color::White());
         EXPECT_TRUE(label.Text().starts_with("60\n")) << "the latency follows";
     }

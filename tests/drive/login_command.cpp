@@ -19,7 +19,9 @@ bool IsShown(std::string_view screen) {
 
 void EnterName(Driver& driver, const std::string& name) {
     driver.Tap(PointOn("inputField"));
-    const Handle<InputField> field = World::Get<Scenes>().FindAll<InputField>().front();
+    const auto fields = World::Get<Scenes>().FindAll<InputField>();
+    if (fields.empty()) throw Failure("There is no field to type the name in. {}", DescribeView());
+    const Handle<InputField> field = fields.front();
     for (size_t left = field->Text().size(); left > 0; --left) driver.Press(Key::Backspace);
     driver.Send(TextEvent{name});
     driver.Tap(PointOn("InputPopup/Plate/okButton"));

@@ -52,7 +52,10 @@ void Swap(Call& call) {
 
 void TapThroughTutorial(Driver& driver) {
     const auto point = FindPoint("tutorialButton");
-    if (point && Pointer::ControlAt(*point)->CanBeOperated()) driver.Tap(*point);
+    if (!point) return;
+    const Control* control = Pointer::ControlAt(*point);
+    if (!control) throw Failure("\"tutorialButton\" takes no pointer");
+    if (control->CanBeOperated()) driver.Tap(*point);
 }
 
 void Autoplay(Call& call) {

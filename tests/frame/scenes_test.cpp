@@ -104,7 +104,7 @@ TEST_F(FrameTest, ALogoutDuringASwitchStillArrives) {
 
 TEST_F(FrameTest, BackLeavesPopupsToTheirButtonsAndThenOpensAndClosesTheQuitDialog) {
     GoTo("Hall");
-    Extensions::AddShowHistory(*GuiMgr::GetElement("QuitDialog"));
+    Extensions::AddShowHistory(Found(GuiMgr::GetElement("QuitDialog"), "the quit dialog"));
     std::string answers;
     GuiMgr::ShowOkPopup("", "", {scenes, [&] { answers += "at once, "; }});
     const Handle<Popup> ok = GuiMgr::ShowOkPopup("A message", "", {scenes, [&] { answers += "ok"; }});
@@ -117,9 +117,9 @@ TEST_F(FrameTest, BackLeavesPopupsToTheirButtonsAndThenOpensAndClosesTheQuitDial
     EXPECT_TRUE(ok && question);
     EXPECT_FALSE(GuiMgr::IsShown("QuitDialog")) << "the history waits behind the popups";
 
-    Tap(question->GetObject().Get<OkCancelPopup>()->cancelButton->GetObject());
+    Tap(Found(question->GetObject().Get<OkCancelPopup>(), "the question").cancelButton->GetObject());
     world.Run(1);
-    Tap(ok->GetObject().Get<OkTxtPopup>()->okButton->GetObject());
+    Tap(Found(ok->GetObject().Get<OkTxtPopup>(), "the message").okButton->GetObject());
     world.Run(1);
     EXPECT_EQ(answers, "at once, no, ok");
     for (const bool shown : {true, false, true}) {
@@ -144,12 +144,12 @@ TEST_F(FrameTest, APopupHidesTheWindowsOfThoseBeneathUntilItGoes) {
     EXPECT_FALSE(shown(first) || shown(second));
     EXPECT_TRUE(shown(third));
 
-    Tap(third->GetObject().Get<OkCancelPopup>()->cancelButton->GetObject());
+    Tap(Found(third->GetObject().Get<OkCancelPopup>(), "the third popup").cancelButton->GetObject());
     world.Run(1);
     EXPECT_FALSE(third);
     EXPECT_FALSE(shown(first));
     EXPECT_TRUE(shown(second));
-    Tap(second->GetObject().Get<OkTxtPopup>()->okButton->GetObject());
+    Tap(Found(second->GetObject().Get<OkTxtPopup>(), "the second popup").okButton->GetObject());
     world.Run(1);
     EXPECT_TRUE(shown(first));
 }
@@ -193,7 +193,7 @@ TEST_F(FrameTest, TheNewestPictureWinsAndWaitsForItsOwner) {
     EXPECT_FALSE(image.sprite);
     owner.SetActive(true);
     world.Run(0.1f);
-    EXPECT_EQ(image.sprite->name, "UI/icon/ico_star");
+    EXPECT_EQ(Found(image.sprite.get(), "the picture").name, "UI/icon/ico_star");
 
     AsyncLoader::Load(owner, image, "UI/icon/../icon/ico_key");
     world.Run(0.1f);

@@ -4,6 +4,7 @@
 #include "frame/global.h"
 #include "frame/helpers.h"
 #include "frame/ui/frame_layouts.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
@@ -14,10 +15,8 @@ public:
     float GetCellViewSize(int) override { return 130; }
     CellView& GetCellView(RecyclingList& list, int dataIndex) override {
         auto& view = list.GetCell<CellView>(cell);
-        view.GetObject()
-            .Find("Portrait")
-            ->Get<Image>()
-            ->SetSprite(std::string{Global::RES_UNIT_ICON} + UNITS[dataIndex]);
+        Found(FindObject(view.GetObject(), "Portrait").Get<Image>(), "its image")
+            .SetSprite(std::string{Global::RES_UNIT_ICON} + UNITS[dataIndex]);
         return view;
     }
 

@@ -55,7 +55,8 @@ TEST(AdventureStages, ShowEveryButtonInThePlayableLookInTheDeveloperBuild) {
         const auto look = [](const std::string& cell) {
             Object& face = *ShownStage(cell).stageButton->face;
             const CanvasGroup* group = face.Get<CanvasGroup>();
-            return std::pair{face.Get<Image>()->sprite->name, group && group->grey};
+            const Sprite& sprite = Found(face.Get<Image>(), "its image").sprite;
+            return std::pair{sprite ? sprite->name : "", group && group->grey};
         };
         EXPECT_EQ(look("StageCellView0"), std::pair(std::string{Theme::SpriteOf(Tone::Confirm)}, false)) << dev;
         EXPECT_EQ(look("StageCellView1"),

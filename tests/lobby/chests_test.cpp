@@ -30,7 +30,8 @@ TEST_F(ChestsTest, ASlotBoughtForAWaitingChestFadesOutShowingWhatWasBought) {
     Play(
         "server account veteran\nserver chest 103\nserver chest 103\nserver chest 102\nlogin\nwait screen "
         "SlotChestDialog\nrun 1");
-    auto& dialog = *GuiMgr::GetElement("SlotChestDialog")->GetObject().Get<SlotChestDialog>();
+    const Screen& screen = Found(GuiMgr::GetElement("SlotChestDialog"), "the slot chest dialog");
+    auto& dialog = Found(screen.GetObject().Get<SlotChestDialog>(), "its dialog");
     const std::string price = dialog.purchaseButton->label->Text();
     Object& picture = FindObject(dialog.temporarySlotWidget->GetObject(), "UnlockedState");
     ASSERT_TRUE(picture.IsActive());

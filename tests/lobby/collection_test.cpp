@@ -9,6 +9,7 @@
 #include "session/session_file.h"
 #include "session/session_mgr.h"
 #include "tests/drive/commands.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(CollectionTest, AProfileShowsOnlyWhatItsOwnPlayerHas) {
     user.RecentBattleRecords.resize(constants->RecentBattleCount);
     user.RecentPuzzleRecords.resize(constants->RecentPuzzleCount);
     UserDeckInfo deck = *SessionMgr::Instance()->PlayerDeck;
-    auto& dialog = *GuiMgr::ShowElement<UserDialog>("UserDialog", true);
+    auto& dialog = Found(GuiMgr::ShowElement<UserDialog>("UserDialog", true), "the user dialog");
     dialog.Setup(UserDetailInfo{user, deck});
     Play("wait text \"Lv. 3 <b>Ann\"\nexpect text 62%\nexpect text 30.0\nexpect clean");
 

@@ -75,7 +75,7 @@ TEST_F(HubTest, RecordsShowInTheServersOrderAndEveryCounterEndsAtThePlayersRecor
 // The texts of a window now on screen.
 std::vector<std::string> TextsOf(std::string_view screen) {
     std::vector<std::string> texts;
-    for (const Label* label : GuiMgr::GetElement(screen)->GetObject().GetAllInChildren<Label>()) {
+    for (const Label* label : Found(GuiMgr::GetElement(screen), screen).GetObject().GetAllInChildren<Label>()) {
         texts.push_back(label->Text());
     }
     return texts;
@@ -106,7 +106,9 @@ TEST_F(HubTest, ACelebrationShowsItsOwnRecordAndNothingOfTheLaterPlayer) {
 TEST_F(HubTest, EachEnergyHasItsOwnPlaceToFlyToBeforeItsCounterWasEverShown) {
     Play("wait gone DisplayWindow");
     const auto target = [] {
-        return Lobby::Instance()->TopWidget->GetEnergyIcon(EnergyType::Purple)->WorldRect().Center();
+        return Found(Lobby::Instance()->TopWidget->GetEnergyIcon(EnergyType::Purple), "the purple energy's icon")
+            .WorldRect()
+            .Center();
     };
     const Vec2 hidden = target();
     Play("tap Tabs/TowerMenu\nrun 1");

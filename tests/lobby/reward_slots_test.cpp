@@ -57,8 +57,9 @@ TEST_F(RewardSlots, ShowTheirOwnIconWithoutAnAmountForATypeTheyDoNotList) {
     LogIn();
     Object& slot = Make<RewardWidget>("RewardWidget");
     Object& card = Make<ResourceWidget>("ResourceWidget");
-    const std::string gift = LoadSprite(RewardWidget::GIFT_ICON)->name;
-    const std::string gem = LoadSprite("UI/icon/ico_gem2")->name;
+    const std::string gift = Found(LoadSprite(RewardWidget::GIFT_ICON).get(), "the gift icon").name;
+    const std::string gem = Found(LoadSprite("UI/icon/ico_gem2").get(), "the gem icon").name;
+    const std::string experience = Found(LoadSprite("UI/icon/ico_exp").get(), "the experience icon").name;
     const struct {
         Resource resource;
         Shown slot, card;
@@ -67,15 +68,15 @@ TEST_F(RewardSlots, ShowTheirOwnIconWithoutAnAmountForATypeTheyDoNotList) {
         {{Rainbow, 0, 3}, {gift, ""}, {"", "+3"}},
         {{Tower, 7, 1}, {gift, ""}, {"", "+1"}},
         {{Cash, 0, 25}, {gem, Helpers::AmountStr(Resource::WithAmount(Cash, 25))}, {gem, "+25"}},
-        {{Exp, 0, 30}, {LoadSprite("UI/icon/ico_exp")->name, "+30"}, {LoadSprite("UI/icon/ico_exp")->name, "+30"}},
+        {{Exp, 0, 30}, {experience, "+30"}, {experience, "+30"}},
     };
     for (const auto& [resource, inSlot, onCard] : cases) {
-        slot.Get<RewardWidget>()->Setup(resource);
-        card.Get<ResourceWidget>()->Setup(resource);
+        Found(slot.Get<RewardWidget>(), "the slot's widget").Setup(resource);
+        Found(card.Get<ResourceWidget>(), "the card's widget").Setup(resource);
         EXPECT_EQ(Look(slot), inSlot) << static_cast<int>(resource.Type);
         EXPECT_EQ(Look(card), onCard) << static_cast<int>(resource.Type);
     }
-    card.Get<ResourceWidget>()->Setup(nullptr);
+    Found(card.Get<ResourceWidget>(), "the card's widget").Setup(nullptr);
     EXPECT_EQ(Look(card), (Shown{gift, ""}));
 }
 
@@ -86,7 +87,7 @@ TEST_F(RewardSlots, WarnOfAWaitingChestOnlyOnAChest) {
     const int chest = DataMgr::Instance()->Constants()->FacebookRewardId;
     SessionMgr::Instance()->sessionUserInfo->TempTreasureId = chest;
     const auto warns = [&](const Resource& resource) {
-        slot.Get<RewardWidget>()->Setup(resource);
+        Found(slot.Get<RewardWidget>(), "the slot's widget").Setup(resource);
         return FindObject(slot, "Warning").IsActive();
     };
     EXPECT_TRUE(warns(Resource::WithId(Treasure, chest)));
@@ -109,7 +110,7 @@ TEST_F(RewardSlots, ShowAUnitOnTheShopsCardWithItsCopiesAndWhetherTheGroupIsNew)
     ASSERT_TRUE(mineRow && unowned);
     for (const auto& [group, shownId, owned] :
          {std::tuple{mineRow->Group, mine->UnitId, true}, std::tuple{unowned->Group, unowned->Id, false}}) {
-        slot.Get<RewardWidget>()->Setup(Resource{Unit, group, 3});
+        Found(slot.Get<RewardWidget>(), "the slot's widget").Setup(Resource{Unit, group, 3});
         Play(driver, "run 0.1");
         UnitBuyWidget* card = slot.GetInChildren<UnitBuyWidget>();
         ASSERT_NE(card, nullptr) << group;
@@ -127,7 +128,7 @@ TEST_F(RewardSlots, ShowAUnitOnTheShopsCardWithItsCopiesAndWhetherTheGroupIsNew)
         EXPECT_FALSE(shown("SoldOut")) << group;
         EXPECT_EQ(Look(slot), (Shown{Look(slot).icon, "+3"})) << group;
     }
-    slot.Get<RewardWidget>()->Setup(Resource::WithAmount(Money, 100));
+    Found(slot.Get<RewardWidget>(), "the slot's widget").Setup(Resource::WithAmount(Money, 100));
     EXPECT_FALSE(Found(slot.GetInChildren<UnitBuyWidget>(true), "the card").GetObject().IsActive())
         << "used again for gold";
 }
@@ -178,7 +179,8 @@ TEST_F(RewardSlots, APrizeOrAChallengeThatIsNotThereLeavesWhatWasShown) {
     Object& chest = FindObject("challengeChestButton");
     ASSERT_TRUE(chest.Find("chestIcon") && chest.Find("chaestName") && chest.Get<PrizeChestButton>());
     const auto shown = [&] {
-        return std::pair{chest.Find("chestIcon")->Get<Image>()->sprite, chest.Find("chaestName")->Get<Label>()->Text()};
+        return std::pair{Found(chest.Find("chestIcon")->Get<Image>(), "its image").sprite,
+                         Found(chest.Find("chaestName")->Get<Label>(), "its label").Text()};
     };
     const auto before = shown();
     ASSERT_NE(before.first, nullptr);

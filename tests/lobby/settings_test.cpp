@@ -3,13 +3,14 @@
 #include "frame/gui_mgr.h"
 #include "lobby/settings/setting_window.h"
 #include "tests/drive/commands.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
 
 std::pair<bool, bool> SoundToggles() {
-    const auto* window = GuiMgr::GetElement<SettingWindow>("SettingWindow");
-    return {window->bgmToggle->IsOn(), window->sfxToggle->IsOn()};
+    const auto& window = Found(GuiMgr::GetElement<SettingWindow>("SettingWindow"), "the setting window");
+    return {window.bgmToggle->IsOn(), window.sfxToggle->IsOn()};
 }
 
 TEST(SettingWindow, KeepsTheSoundSwitchesAcrossARestart) {

@@ -79,7 +79,7 @@ TEST(UnlistedPieces, ShowTheirPrices) {
     Play(driver,
          "server account veteran\nserver set Key 0\nlogin\nwait gone DisplayWindow\ntap ChallengeButton/Button");
     Object& button = FindObject("challengeStageBtn");
-    button.Get<ChallengeStageButton>()->Setup(StageInfo{.StageCoolTime = 90}, false);
+    Found(button.Get<ChallengeStageButton>(), "its button").Setup(StageInfo{.StageCoolTime = 90}, false);
     Play(driver, "expect text 1m 30s\ntap challengeStageBtn\nexpect text You need more keys.\nexpect clean");
 
     const Layout host{*button.Parent()};
@@ -89,8 +89,8 @@ TEST(UnlistedPieces, ShowTheirPrices) {
     const auto shown = [&] { return Found(FindObject(offer, "Price").Get<Label>(), "the price").Text(); };
     const int owned = DataMgr::Instance()->GetUnitData(SessionMgr::Instance()->UnitInfoList[0]->UnitId)->Group;
     for (const int amount : {3, 0}) {
-        offer.Get<UnitSellWidget>()->Initialize(
-            GoodsInfo{.Goods = Resource{ResourceType::Unit, owned, amount}, .Price = price});
+        Found(offer.Get<UnitSellWidget>(), "the offer")
+            .Initialize(GoodsInfo{.Goods = Resource{ResourceType::Unit, owned, amount}, .Price = price});
         EXPECT_EQ(shown(), Helpers::PriceToSell(price, amount > 0, true));
     }
 
@@ -137,15 +137,16 @@ TEST(UnitGoods, MarkAGroupNotYetOwnedWithoutTheWord) {
     ASSERT_TRUE(unowned);
     const auto shown = [&](std::string_view name) { return FindObject(goods, name).IsActiveInScene(); };
     for (const auto& [group, isNew] : {std::pair{owned, false}, std::pair{unowned->Group, true}}) {
-        goods.Get<UnitBuyWidget>()->Initialize(GoodsInfo{.Goods = Resource{ResourceType::Unit, group, 1},
-                                                         .Price = Resource::WithAmount(ResourceType::Money, 10),
-                                                         .IsBuyable = true});
+        Found(goods.Get<UnitBuyWidget>(), "the goods")
+            .Initialize(GoodsInfo{.Goods = Resource{ResourceType::Unit, group, 1},
+                                  .Price = Resource::WithAmount(ResourceType::Money, 10),
+                                  .IsBuyable = true});
         driver.Step();
         EXPECT_EQ(shown("New"), isNew) << group;
         EXPECT_EQ(shown("Burst"), isNew) << group;
         EXPECT_FALSE(shown("Label")) << group;
     }
-    goods.Get<UnitBuyWidget>()->Setup(unowned, 2);
+    Found(goods.Get<UnitBuyWidget>(), "the goods").Setup(unowned, 2);
     EXPECT_TRUE(shown("Burst"));
     EXPECT_FALSE(shown("Label"));
 }
@@ -170,7 +171,7 @@ TEST(ChestCard, GivesEachBonusASlotOfItsOwn) {
     const Ref<Resource> gems = Resource::WithAmount(ResourceType::Cash, 5);
     TreasureData chest = *DataMgr::Instance()->GetShopTreasures().at(0);
     chest.Bonus = {key, gems};
-    widget.Get<TreasureWidget>()->Setup(chest, true);
+    Found(widget.Get<TreasureWidget>(), "the chest card").Setup(chest, true);
     Play(driver, "run 0.1");
     EXPECT_THAT(amounts(), ElementsAre(Helpers::AmountStr(key), Helpers::AmountStr(gems), ""));
 }
@@ -206,8 +207,10 @@ TEST(ShopList, KeepsADescriptionOnceShown) {
     Drive::Driver driver{{.seed = 1}};
     Play(driver, "server account veteran\nlogin\nwait gone DisplayWindow\ntap Tabs/ShopMenu");
     const auto headers = ShownCells<ShopHeaderCellView>();
-    ShopHeaderCellView& header = **std::ranges::find_if(
+    const auto plain = std::ranges::find_if(
         headers, [](const ShopHeaderCellView* cell) { return typeid(*cell) == typeid(ShopHeaderCellView); });
+    ASSERT_NE(plain, headers.end());
+    ShopHeaderCellView& header = **plain;
     EXPECT_FALSE(header.shopDesc->GetObject().IsActive());
     auto described = std::make_shared<ShopContentHeader>();
     described->shopDesc = "Today only";

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "tests/found.h"
 #include "tests/puzzle/fake_battle.h"
 
 namespace Vorn {
@@ -29,7 +30,7 @@ std::string Outcome(const PuzzleGrid& grid) {
     std::string text;
     for (int row = 5; row >= 0; --row) {
         for (int col = 0; col < 7; ++col) {
-            const PuzzleBlock& block = *grid.At({row, col});
+            const PuzzleBlock& block = Found(grid.At({row, col}), "a block of the board");
             text += block.cleared ? 'x' : block.IsRainbowed() ? '*' : "..HVB"[static_cast<int>(block.blockState)];
         }
         if (row > 0) text += ' ';
@@ -135,7 +136,7 @@ TEST_F(RulesTest, SpiritIsReservedAtOnceAndArrivesLater) {
     // The first block fills the first Fire gauge, the second the other, and the third is wasted.
     EXPECT_THAT(battle.reserved, ElementsAre(0, 2, 2, 0, 0));
     EXPECT_EQ(battle.potions, 3);
-    EXPECT_TRUE(grid.At({0, 2})->wasted);
+    EXPECT_TRUE(Found(grid.At({0, 2}), "the third block").wasted);
     world.Run(0.4f);
     EXPECT_THAT(battle.spirit, testing::Each(0));
     world.Run(0.15f);
@@ -150,7 +151,9 @@ TEST_F(RulesTest, AClearSoundsOnceForWhetherItFedAGauge) {
     // The red run clears, the green pair above it drops beside the green block that stays, and those three clear too.
     Play("....... ....... ....... ....... .gR.... RRgg...", MAKE_THREE);
     EXPECT_THAT(sounds, ElementsAre("clear"));
-    ASSERT_TRUE(RunUntil([&] { return grid.At({0, 3})->cleared; })) << "The fall brought no second clear";
+    ASSERT_TRUE(RunUntil([&] {
+        return Found(grid.At({0, 3}), "the fourth block").cleared;
+    })) << "The fall brought no second clear";
     // The later clears of a cascade sound as the first one did.
     EXPECT_THAT(sounds, ElementsAre("clear", "clear"));
 
@@ -184,7 +187,7 @@ TEST_F(RulesTest, TheLogKeepsEffectiveSwapsAndLeavesOvertimeOutOfItsTotal) {
 
 TEST_F(RulesTest, ASwapThatAFallingBlockRefusesIsNotMadeYetLogged) {
     Arrange(grid, THREE);
-    PuzzleBlock& dropping = *grid.At(MAKE_THREE.from);
+    PuzzleBlock& dropping = Found(grid.At(MAKE_THREE.from), "the block to swap");
     dropping.position.y += 2;
     grid.StartFall(dropping, MAKE_THREE.from.row).RecalcDuration();
     FakeBattle::Swap(MAKE_THREE);
@@ -203,7 +206,7 @@ TEST_F(RulesTest, ASwapThatAFallingBlockRefusesIsNotMadeYetLogged) {
 TEST_F(RulesTest, AColumnDropsIntoAFreshHoleInTheStepThatTheSwapAboveItResolves) {
     // The bomb that is moved into the run waits in a chain, with its neighbours, until the clear.
     Arrange(grid, "....... ....... ...B... .RR.... ....... .......");
-    PuzzleBlock& below = *grid.At({1, 3});
+    PuzzleBlock& below = Found(grid.At({1, 3}), "the block below");
     FakeBattle::Swap(DOWN);
     ASSERT_TRUE(RunUntil([&] { return !grid.blockSwaps.empty(); }));
     // The end of an earlier clear: the cell empties while the swap still runs.
@@ -212,7 +215,7 @@ TEST_F(RulesTest, AColumnDropsIntoAFreshHoleInTheStepThatTheSwapAboveItResolves)
     ASSERT_TRUE(RunUntil([&] { return grid.blockSwaps.empty(); }));
     ASSERT_EQ(grid.At({1, 3}), nullptr);
 
-    const PuzzleBlock& bomb = *grid.At(DOWN.to);
+    const PuzzleBlock& bomb = Found(grid.At(DOWN.to), "the bomb");
     EXPECT_TRUE(bomb.cleared && bomb.falling) << "it is cleared on its way down";
     EXPECT_TRUE(grid.HasFallingBlock({1, 3}));
     EXPECT_TRUE(grid.HasFallingBlock({5, 3})) << "and the column is refilled at once";
@@ -235,7 +238,7 @@ TEST_F(RulesTest, OnlyABoardWithoutAMoveOrARainbowIsReshuffled) {
     Arrange(grid, "*...... ....... ....... ....... ....... .......");
     const Handle<PuzzleBlock> corner = grid.At({0, 0});
     world.Run(6);
-    EXPECT_TRUE(grid.At({5, 0})->hinted);
+    EXPECT_TRUE(Found(grid.At({5, 0}), "the top corner's block").hinted);
 
     Play(NO_MOVE, RIGHT);
     EXPECT_TRUE(RunUntil([&] { return !corner; }));

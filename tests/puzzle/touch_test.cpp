@@ -2,6 +2,7 @@
 
 #include "puzzle/look/puzzle_layout.h"
 #include "puzzle/look/puzzle_templates.h"
+#include "tests/found.h"
 #include "tests/puzzle/fake_battle.h"
 
 namespace Vorn {
@@ -77,7 +78,7 @@ TEST_F(TouchTest, ATouchMakesOneSwapAndOnlyTowardsANeighbour) {
 
 TEST_F(TouchTest, ADragOverNoBlockWaitsForOne) {
     PuzzleGrid& grid = PlayWithoutTutorial();
-    grid.DestroyBlock(*grid.At({4, 1}));
+    grid.DestroyBlock(Found(grid.At({4, 1}), "the block to clear away"));
     Touch(Phase::Down, {0, 3});
     Touch(Phase::Move, {1, 4});
     EXPECT_EQ(Queued(), 0U) << "the finger is over the hole";

@@ -1,4 +1,5 @@
 #include "protocol/wire.h"
+#include "tests/found.h"
 #include "tests/server/fixture.h"
 
 namespace Vorn::Server {
@@ -41,7 +42,9 @@ protected:
         EXPECT_EQ(User().TutorialStageId, 0);
         EXPECT_EQ(User().Level, 2);
         EXPECT_THAT(Displays(), testing::ElementsAre(Display::BattleReward, Display::BattleReward, Display::LevelUp));
-        QuestRewardReq claim{Find(state.QuestInfo, &QuestInfo::Status, QuestInfo::QuestStatus::Completed)->Seq};
+        const QuestInfo& done =
+            Found(Find(state.QuestInfo, &QuestInfo::Status, QuestInfo::QuestStatus::Completed), "a completed quest");
+        QuestRewardReq claim{done.Seq};
         client.Ask(claim);
         EXPECT_EQ(client.Refused(claim), "ALREADY_CLAIMED");
         EXPECT_EQ(client.Refused(QuestRewardReq{state.QuestInfo[0]->Seq}), "NOT_READY");

@@ -14,6 +14,7 @@
 #include "services/services.h"
 #include "session/login/title_scenes.h"
 #include "session/session_scenes.h"
+#include "tests/found.h"
 
 namespace Vorn {
 
@@ -90,7 +91,7 @@ void ServicesTest::Choose(const std::string& button) {
 void ServicesTest::Press(const char* button) {
     const Object* object = World::Get<Scenes>().Find(button);
     ASSERT_TRUE(object) << button;
-    object->Get<Button>()->Click();
+    Found(object->Get<Button>(), "its button").Click();
 }
 
 int ServicesTest::LogLinesWith(std::string_view text) const {

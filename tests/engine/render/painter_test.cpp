@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 #include "tests/engine/render/drawing_fixture.h"
+#include "tests/found.h"
 
 namespace Vorn {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(PainterTest, ASavedFrameLoadsAgainAndWinsOverAFallback) {
     World::Get<SpriteLibrary>().SetFallback("icon_", [&](const std::string&) { return tile; });
 
     EXPECT_EQ(LoadSprite("icon_other"), tile);
-    EXPECT_EQ(RgbAt(LoadSprite("icon_saved")->rasterise(1), 5, 95), 0xFF0000U);
+    EXPECT_EQ(RgbAt(Found(LoadSprite("icon_saved").get(), "the saved frame").rasterise(1), 5, 95), 0xFF0000U);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/screen.h"
+#include "tests/found.h"
 #include "tests/pointer_gestures.h"
 
 namespace Vorn {
@@ -114,7 +115,7 @@ TEST_F(UiTest, AListHoldsOnlyTheCellsInViewToItsVeryEnds) {
     list.JumpTo(9999);
     World::Get<Input>().Push(WheelEvent{{150, 200}, -5});
     EXPECT_THAT(shown(), ElementsAre(495, 496, 497, 498, 499));
-    EXPECT_EQ(list.ActiveCell(499)->GetObject().WorldRect(), (Rect{0, 0, 300, 100}));
+    EXPECT_EQ(Found(list.ActiveCell(499), "the last cell").GetObject().WorldRect(), (Rect{0, 0, 300, 100}));
     EXPECT_LE(list.scrollView->content->Children().size(), 7U);
 
     numbers.count = 2;
@@ -131,12 +132,12 @@ TEST_F(UiTest, AShortListSitsInTheMiddleOfItsView) {
     list.padding = Edges::All(10);
     list.SetSource(&numbers);
     world.Run(2);
-    EXPECT_EQ(list.ActiveCell(0)->GetObject().WorldRect(), (Rect{10, 175, 280, 100}));
+    EXPECT_EQ(Found(list.ActiveCell(0), "the first cell").GetObject().WorldRect(), (Rect{10, 175, 280, 100}));
 
     numbers.count = 5;
     list.Reload();
     world.Run(2);
-    EXPECT_EQ(list.ActiveCell(0)->GetObject().WorldRect(), (Rect{10, 340, 280, 100}))
+    EXPECT_EQ(Found(list.ActiveCell(0), "the first cell").GetObject().WorldRect(), (Rect{10, 340, 280, 100}))
         << "a full view starts at its top";
 }
 
