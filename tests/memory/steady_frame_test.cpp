@@ -38,10 +38,10 @@ TEST(SteadyFrameTest, AMarchingCrowdAllocatesNothing) {
     EXPECT_EQ(allocations, 0);
 }
 
-TEST(SteadyFrameTest, AFightInWhichNobodyFallsAllocatesForFirstsAndNotForBlows) {
+TEST(SteadyFrameTest, AFightInWhichNobodyFallsAllocatesOnlyForFirsts) {
     constexpr int UNITS = 60;
     constexpr int HP = 1'000'000;
-    constexpr int FRAMES = 240;
+    constexpr int FRAMES = 480;
     StagedMatch match{{.screenSize = {270, 480}}};
     // Nobody falls, so nobody is summoned again, and the blows go on.
     for (const auto& unit : match.tables->UnitData) unit->Hp = HP;
@@ -49,30 +49,28 @@ TEST(SteadyFrameTest, AFightInWhichNobodyFallsAllocatesForFirstsAndNotForBlows) 
     battle.MakeTowersInvicible();
     match.Crowd(UNITS);
     const auto units = [&] { return battle.GetUnitCount(UnitSide::Player) + battle.GetUnitCount(UnitSide::Opponent); };
-    // Until the sides have met, and the pools and lists have grown to what the fight needs. A standing unit leaves
-    // open the node that a neighbour on it has left, so the crowd goes on pressing in for a while. The frames are drawn
-    // too, so that most of the glyphs and pictures of the fight are in the atlas.
-    match.world.Run(16);
-    for (int frame = 0; frame < FRAMES; ++frame) AllocationsOfAFrame(match.world);
+    // A minute of fighting, so that the pools and lists have grown to nearly the most that the fight ever asks of them.
+    // A standing unit leaves open the node that a neighbour on it has left, so the crowd goes on pressing in for a
+    // while. Then frames are drawn too, until most of the glyphs and pictures of the fight are in the atlas.
+    match.world.Run(60);
+    for (int frame = 0; frame < FRAMES / 2; ++frame) AllocationsOfAFrame(match.world);
     const int standing = units();
     ASSERT_GT(standing, UNITS / 2);
 
-    // Four seconds of blows, numbers and flashes. What still allocates comes once: a glyph or a picture drawn for the
-    // first time enters the atlas, a unit's first blow gives its list of the struck room, a pool grows to the most it
-    // has held, as when more numbers are up at once than ever before. How many such firsts come, and when, depends on
-    // how the fight happens to go, so no count of them holds. A blow that allocated, though, would do so in every
-    // frame in which blows land, while the firsts leave most of those frames alone.
+    // Eight seconds of swings, shots, blows, numbers and flashes. What still allocates comes once: a glyph or a picture
+    // drawn for the first time enters the atlas, a pool grows to the most it has held, as when more flashes are up at
+    // once than ever before. How many such firsts come, and when, depends on how the fight happens to go, but they
+    // leave all but a few frames in a hundred alone. Something that allocated on every shot would show in one frame in
+    // seven, on every swing in one in four, on every blow in one in three.
     int blowFrames = 0;
-    int allocatingBlowFrames = 0;
+    int allocatingFrames = 0;
     for (int frame = 0; frame < FRAMES; ++frame) {
         const int64_t damage = DamageCounted(battle);
-        const bool allocated = AllocationsOfAFrame(match.world) > 0;
-        if (DamageCounted(battle) == damage) continue;
-        ++blowFrames;
-        allocatingBlowFrames += allocated;
+        allocatingFrames += AllocationsOfAFrame(match.world) > 0;
+        blowFrames += DamageCounted(battle) != damage;
     }
     ASSERT_GT(blowFrames, FRAMES / 8) << "Too few blows land to tell";
-    EXPECT_LT(allocatingBlowFrames, blowFrames / 2) << "Frames in which blows land allocate";
+    EXPECT_LT(allocatingFrames, FRAMES / 16) << "Frames of the fight allocate";
     EXPECT_EQ(units(), standing) << "Somebody fell";
 }
 
