@@ -110,7 +110,12 @@ TEST_F(RewardSlots, ShowAUnitOnTheShopsCardWithItsCopiesAndWhetherTheGroupIsNew)
     ASSERT_TRUE(mineRow && unowned);
     for (const auto& [group, shownId, owned] :
          {std::tuple{mineRow->Group, mine->UnitId, true}, std::tuple{unowned->Group, unowned->Id, false}}) {
-        Found(slot.Get<RewardWidget>(), "the slot's widget").Setup(Resource{Unit, group, 3});
+        // What the slot showed before keeps its icon.
+        RewardWidget& widget = Found(slot.Get<RewardWidget>(), "the slot's widget");
+        widget.Setup(Resource{Exp, 0, 30});
+        const std::string icon = Look(slot).icon;
+        ASSERT_FALSE(icon.empty());
+        widget.Setup(Resource{Unit, group, 3});
         Play(driver, "run 0.1");
         UnitBuyWidget* card = slot.GetInChildren<UnitBuyWidget>();
         ASSERT_NE(card, nullptr) << group;
@@ -126,7 +131,7 @@ TEST_F(RewardSlots, ShowAUnitOnTheShopsCardWithItsCopiesAndWhetherTheGroupIsNew)
         EXPECT_EQ(shown("New"), !owned) << group;
         EXPECT_EQ(shown("Burst"), !owned) << group;
         EXPECT_FALSE(shown("SoldOut")) << group;
-        EXPECT_EQ(Look(slot), (Shown{Look(slot).icon, "+3"})) << group;
+        EXPECT_EQ(Look(slot), (Shown{icon, "+3"})) << group;
     }
     Found(slot.Get<RewardWidget>(), "the slot's widget").Setup(Resource::WithAmount(Money, 100));
     EXPECT_FALSE(Found(slot.GetInChildren<UnitBuyWidget>(true), "the card").GetObject().IsActive())
@@ -162,11 +167,24 @@ TEST_F(RewardSlots, AChallengeListsAStageByItsNameAsItStands) {
 TEST_F(RewardSlots, AWonMilestoneBeckonsAsAWholeAndAnEmptyMainRewardLeavesTheChest) {
     LogIn("server challenge\n");
     Play(driver, "tap ChallengeButton/Button\nrun 1");
-    Object& milestone = FindObject("Milestone");
-    ASSERT_NE(milestone.Get<Pulse>(), nullptr);
-    EXPECT_TRUE(milestone.Get<Pulse>()->IsEnabled());
-    const Pulse* onButton = FindObject(milestone, "RewardButton").Get<Pulse>();
-    EXPECT_TRUE(!onButton || !onButton->IsEnabled()) << "the milestone beckons, not its button";
+    auto& panel = Found(FindObject("ChallengeWindow").GetInChildren<ChallengePanel>(), "the challenge panel");
+    const auto beckons = [](const Object& object) {
+        const Pulse* pulse = object.Get<Pulse>();
+        return pulse && pulse->IsEnabled();
+    };
+    // The first milestone is won and not yet claimed; the others are still to be won.
+    const auto& milestones = SessionMgr::Instance()->GetChallengeInfo()->SubReward;
+    ASSERT_GE(panel.rewardWidgets.size(), 2U);
+    ASSERT_EQ(milestones.ValueAt(0)->Status, ChallengeRewardInfo::ChallengeRewardStatus::Unlocked);
+    for (size_t index = 0; index < panel.rewardWidgets.size(); ++index) {
+        Object& milestone = panel.rewardWidgets[index]->GetObject();
+        EXPECT_EQ(beckons(milestone), index == 0) << index;
+        EXPECT_FALSE(beckons(FindObject(milestone, "RewardButton")))
+            << "the milestone beckons, not its button " << index;
+    }
+    milestones.ValueAt(0)->Status = ChallengeRewardInfo::ChallengeRewardStatus::Opened;
+    LobbyTopics::Fire(LobbyTopic::Challenge);
+    EXPECT_FALSE(beckons(panel.rewardWidgets[0]->GetObject())) << "claimed";
 
     SessionMgr::Instance()->GetChallengeInfo()->CurRewardId = 987654;
     LobbyTopics::Fire(LobbyTopic::Challenge);

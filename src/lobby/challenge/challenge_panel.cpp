@@ -61,7 +61,7 @@ void ChallengeRewardWidget::Setup(int idx, int number, int rewardId, bool qualif
     numberToggle->SetActive(qualified);
     numberTmt->SetNumber(number);
     ShowClaimState(*button, rewardable, !qualified);
-    // The whole milestone beckons, not its button.
+    // The whole milestone beckons, not its button as a quest's does.
     button->GetObject().GetOrAdd<Pulse>().SetEnabled(false);
     GetObject().GetOrAdd<Pulse>().SetEnabled(rewardable);
     // A milestone without a reward keeps the picture and price it showed.
