@@ -129,16 +129,18 @@ TEST_F(ChestsTest, AFilledProgressChestLooksReadyFromItsFirstLandingToken) {
                                       Helpers::GetTimeString(crown->UnLockLeft + 1)));
 }
 
-// Both rewards are in the chest's count already: the bar holds back both while their tokens fly, and ends at the count,
-// not above it by the first.
-TEST_F(ChestsTest, TwoRewardsInFlightHoldBackTogetherAndEndTheBarAtTheChestsCount) {
+// Both rewards are in the chest's count already: the bar holds back both while their tokens fly, though the chest is
+// shown again meanwhile, and ends at the count, not above it.
+TEST_F(ChestsTest, TwoRewardsInFlightHoldBackTogetherThroughARefreshAndEndTheBarAtTheChestsCount) {
     Play("server account veteran\nserver grant Crown 6\nlogin\nwait gone DisplayWindow\nrun 1");
     ChestPanel& panel = *Lobby::Instance()->ChestPanel;
     const ProgressChestButton& button = *panel.crown.button;
     const float taken = static_cast<float>(SessionMgr::Instance()->CrownInfo->TakenAmount);
     ASSERT_GE(taken, 5);
     panel.CutCrown(3);
+    LobbyTopics::Fire(LobbyTopic::Crown);
     panel.CutCrown(2);
+    LobbyTopics::Fire(LobbyTopic::Crown);
     EXPECT_EQ(button.progressBar->Value(), taken - 5);
     for (int token = 0; token < 5; ++token) panel.AddCrown(1);
     EXPECT_EQ(button.progressBar->Value(), taken);
@@ -158,6 +160,18 @@ TEST_F(ChestsTest, AProgressChestWithoutARecordOrInAStateItDoesNotKnowStaysAsItW
         button.SetContent();
         EXPECT_EQ(shown(), before) << static_cast<int>(record->Status);
     }
+
+    // A chest that cools down goes on counting down in a state that it does not know.
+    ChestInfo cooling = unknown;
+    cooling.Status = ChestInfo::ChestStatus::Waiting;
+    cooling.UnLockLeft = 600.25;
+    SessionMgr::Instance()->CrownInfo = cooling;
+    button.SetContent();
+    SessionMgr::Instance()->CrownInfo->Status = unknown.Status;
+    button.SetContent();
+    Play("run 2");
+    EXPECT_TRUE(button.cooltimeTxt->GetObject().IsActive());
+    EXPECT_EQ(button.cooltimeTxt->Text(), Helpers::GetTimeString(SessionMgr::Instance()->CrownInfo->UnLockLeft));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void ProgressChestButton::SetContent() {
     if (chestData) chestIconImg->SetSprite(Global::RES_TREASURE_ICON + chestData->Icon);
 
     cooltimeTxt->GetObject().SetActive(waiting);
+    updateCooltime = waiting;
     progressBar->GetObject().SetActive(!waiting);
     progressBar->Set(static_cast<float>(std::max<int64_t>(0, Info()->TakenAmount - cut)),
                      static_cast<float>(chestData->OpenAmount));
@@ -48,8 +49,9 @@ void ProgressChestButton::ShowReady(bool ready) {
     chestIconImg->GetObject().Get<Pulse>()->SetEnabled(ready);
 }
 
+// Until the chest is shown collecting again, even through a state that the game does not know.
 void ProgressChestButton::OnFrame(float) {
-    if (Info()->Status == ChestStatus::Waiting) cooltimeTxt->SetText(Helpers::GetTimeString(Info()->UnLockLeft));
+    if (updateCooltime && Info()) cooltimeTxt->SetText(Helpers::GetTimeString(Info()->UnLockLeft));
 }
 
 bool ProgressChestButton::IsShownFull() const {

@@ -37,6 +37,7 @@ private:
     LobbyTopic topic;
     TreasureGroup group;
     int64_t cut = 0;
+    bool updateCooltime = false;
 };
 
 struct CrownButton : ProgressChestButton {

@@ -32,7 +32,7 @@ Piece<TreasureWidget> TreasureWidget::Build(Layout parent, std::string name) {
     const Layout root = parent.Box(std::move(name)).Size(SIZE.x, SIZE.y);
     const auto card = ProductCard::Build(root, Color::White());
     auto& widget = root.Add<TreasureWidget>();
-    widget.button = card.button.OnClick(widget, &TreasureWidget::OnClick);
+    card.button.OnClick(widget, &TreasureWidget::OnClick);
     widget.cardImage = card.face;
     widget.treasureName = card.name;
     widget.treasureIcon = card.icon;

@@ -13,8 +13,6 @@ public:
 
     static Piece<TreasureWidget> Build(Layout parent, std::string name = "TreasureWidget");
 
-    Handle<Button> button;
-
     // Grey unless it is `rewardable`. An absent row changes nothing.
     void Setup(const Ref<TreasureData>& data, bool rewardable);
     void OnClick();
