@@ -101,7 +101,7 @@ void UnitDetailWidget::RecvDevUnitRes() {
 
 void UnitDetailWidget::OnClickUse() {
     Lobby::Instance()->UnitList->Hide(unitInfoWidget->UnitInfo());
-    GuiMgr::HideElement("UnitDialog");
+    GuiMgr::HideElement(SCREEN);
 }
 
 void UnitDetailWidget::UpgradeEffect() {

@@ -142,7 +142,7 @@ void UnitListPanel::Guide() {
 
 void UnitListPanel::OnClick() {
     std::exchange(guide, nullptr)->GetObject().Destroy();
-    GuiMgr::GetElement<UnitDialog>("UnitDialog")->GuideUpgradeButton();
+    GuiMgr::GetElement<UnitDialog>(UnitDetailWidget::SCREEN)->GuideUpgradeButton();
 }
 
 void UnitMenu::Setup() {

@@ -160,7 +160,7 @@ void BuildUnitTab(Layout bar) {
 }
 
 void BuildUnitDialog(Layout ui) {
-    const auto window = ui.Window("UnitDialog", Term{}, {.width = 690});
+    const auto window = ui.Window(UnitDetailWidget::SCREEN, Term{}, {.width = 690});
     auto& detail = window.Add<UnitDetailWidget>();
     window.Add<UnitDialog>().unitDetailWidget = detail;
     detail.unitTitleTxt = window.title;
