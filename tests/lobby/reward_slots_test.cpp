@@ -110,7 +110,7 @@ TEST_F(RewardSlots, ShowAUnitOnTheShopsCardWithItsCopiesAndWhetherTheGroupIsNew)
     ASSERT_TRUE(mineRow && unowned);
     for (const auto& [group, shownId, owned] :
          {std::tuple{mineRow->Group, mine->UnitId, true}, std::tuple{unowned->Group, unowned->Id, false}}) {
-        // What the slot showed before keeps its icon.
+        // A unit leaves the icon of what the slot showed before.
         RewardWidget& widget = Found(slot.Get<RewardWidget>(), "the slot's widget");
         widget.Setup(Resource{Exp, 0, 30});
         const std::string icon = Look(slot).icon;
