@@ -51,11 +51,7 @@ void Swap(Call& call) {
 }
 
 void TapThroughTutorial(Driver& driver) {
-    const auto point = FindPoint("tutorialButton");
-    if (!point) return;
-    const Control* control = Pointer::ControlAt(*point);
-    if (!control) throw Failure("\"tutorialButton\" takes no pointer");
-    if (control->CanBeOperated()) driver.Tap(*point);
+    if (HasControl("tutorialButton", true)) driver.Tap(PointOn("tutorialButton"));
 }
 
 void Autoplay(Call& call) {

@@ -147,6 +147,12 @@ Vec2 PointOn(const std::string& target) {
     throw Failure("\"{}\" is covered by {}", target, PathOf(*cover));
 }
 
+bool HasControl(const std::string& target, bool enabled) {
+    const auto point = FindPoint(target);
+    const Control* control = point ? Pointer::ControlAt(*point) : nullptr;
+    return control && control->CanBeOperated() == enabled;
+}
+
 Vec2 MiddleOf(const std::string& target) {
     const auto matches = Matches(target);
     if (matches.empty()) throw Failure("\"{}\" is not visible. {}", target, DescribeView());

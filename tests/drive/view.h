@@ -38,6 +38,8 @@ bool EndsInPath(std::string_view path, std::string_view tail);
 std::optional<Vec2> FindPoint(const std::string& target);
 // The same, throwing with the reason.
 Vec2 PointOn(const std::string& target);
+// Whether a pointer reaches the target and it can, or cannot, be operated.
+bool HasControl(const std::string& target, bool enabled);
 // The middle of a target that need only be visible, such as the place to drop something.
 Vec2 MiddleOf(const std::string& target);
 

@@ -61,12 +61,6 @@ bool ShowsText(const std::string& text) {
                                [&](const ShownText& shown) { return shown.text.find(text) != text.npos; });
 }
 
-bool HasControl(const std::string& target, bool enabled) {
-    const auto point = FindPoint(target);
-    const Control* control = point ? Pointer::ControlAt(*point) : nullptr;
-    return control && control->CanBeOperated() == enabled;
-}
-
 std::function<bool()> ConditionOf(const Call& call) {
     const std::string& kind = call.Word(0);
     if (kind == "quit") return [] { return World::Get<Device>().IsQuitRequested(); };
