@@ -13,6 +13,11 @@ namespace {
 
 constexpr size_t SUFFIX_LENGTH = 16;
 
+// As many characters as bring the text's length up to a multiple of the block.
+size_t PrefixLength(std::string_view text) {
+    return Codec::AES_BLOCK_BYTES - Codec::Utf16Length(text) % Codec::AES_BLOCK_BYTES;
+}
+
 std::string WriteLength(size_t length) {
     return Codec::ToBase64(Codec::AsBytes(std::to_string(length)));
 }
@@ -35,7 +40,7 @@ std::string LoginKey() {
 }
 
 std::optional<EncString> EncryptCredential(std::string_view text, std::string_view key, std::span<const uint8_t> iv) {
-    const size_t prefixLength = Codec::AES_BLOCK_BYTES - Codec::Utf16Length(text) % Codec::AES_BLOCK_BYTES;
+    const size_t prefixLength = PrefixLength(text);
     const std::string plain =
         Codec::RandomLettersAndDigits(prefixLength).append(text) + Codec::RandomLettersAndDigits(SUFFIX_LENGTH);
     const auto cipher = Codec::AesEncrypt(Codec::AsBytes(plain), Codec::AsBytes(key), iv);
@@ -55,7 +60,10 @@ std::optional<std::string> DecryptCredential(const EncString& credential, std::s
     const auto prefix = ReadLength(credential.FrontSize);
     const auto suffix = ReadLength(credential.BackSize);
     if (!plain || !prefix || !suffix || *prefix + *suffix > plain->size()) return std::nullopt;
-    return std::string(Codec::AsText(*plain).substr(*prefix, plain->size() - *prefix - *suffix));
+    std::string text(Codec::AsText(*plain).substr(*prefix, plain->size() - *prefix - *suffix));
+    // Any other framing could pass over a block put in front, and so take a credential made for another IV.
+    if (*prefix != PrefixLength(text) || *suffix != SUFFIX_LENGTH) return std::nullopt;
+    return text;
 }
 
 }  // namespace Protocols

@@ -114,9 +114,13 @@ TEST(Credential, PadsSplitsAndComesBack) {
         EXPECT_EQ(DecryptCredential(credential, key, iv), guid);
         EXPECT_NE(DecryptCredential(credential, "fedcba9876543210", iv), guid);
     }
-    EncString overlong = EncryptCredential("g", key, iv).value();
-    overlong.FrontSize = "OTk=";
-    EXPECT_FALSE(DecryptCredential(overlong, key, iv));
+    // Framed otherwise than it was made, a credential gives nothing: 99 or 20 characters in front, or 32 behind.
+    for (const auto& [size, value] :
+         {std::pair{&EncString::FrontSize, "OTk="}, {&EncString::FrontSize, "MjA="}, {&EncString::BackSize, "MzI="}}) {
+        EncString reframed = EncryptCredential(std::string(36, 'g'), key, iv).value();
+        reframed.*size = value;
+        EXPECT_FALSE(DecryptCredential(reframed, key, iv)) << value;
+    }
     EXPECT_FALSE(EncryptCredential("g", key, std::span(iv).first(15)));
 }
 
