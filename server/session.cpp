@@ -120,15 +120,18 @@ void Session::Handle(const LoginReq& request, BaseRes& reply) {
     if (request.Guid) {
         guid = DecryptCredential(*request.Guid, game.loginKey, iv).value_or("");
         known = game.store.Owner(Identity::Guid, Fingerprint(guid));
-        Require(known.has_value(), "INVALID_LOGIN");
+        // A guid that another server issued is taken as it is, so that a game can go from one server to another and
+        // back, and find on each the account it left there.
+        Require(known || IsToken(guid), "INVALID_LOGIN");
     } else {
         guid = RandomToken();
-        known = FindByIdentity(game.store, request);
     }
+    const bool newGuid = !known;
+    if (newGuid) known = FindByIdentity(game.store, request);
 
     Player player = known ? game.Load(*known) : game.Create();
     if (!known) BindAtLogin(player, request);
-    if (!request.Guid) game.store.Bind(Identity::Guid, Fingerprint(guid), player.Uid());
+    if (newGuid) game.store.Bind(Identity::Guid, Fingerprint(guid), player.Uid());
     player.info.LoginDt = player.Date();
     game.Save(player);
     transaction.Commit();

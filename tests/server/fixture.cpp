@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "protocol/credential.h"
 #include "protocol/wire.h"
 
 namespace Vorn::Server {
@@ -70,8 +69,8 @@ BaseRes Client::Send(const IRequest& request) {
     return reply;
 }
 
-LoginReq Client::WithCredential(std::string_view guid) {
-    return {.Guid = EncryptCredential(guid, LoginKey(), Ask(WarmReq{}).Iv).value()};
+LoginReq Client::WithCredential(std::string_view guid, std::string_view key) {
+    return {.Guid = EncryptCredential(guid, key, Ask(WarmReq{}).Iv).value()};
 }
 
 void Client::LogIn(const LoginReq& request) {

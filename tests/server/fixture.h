@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "protocol/credential.h"
 #include "server/local_server.h"
 #include "server/rules/wallet.h"
 #include "tests/server/sockets.h"
@@ -27,7 +28,8 @@ public:
     explicit Client(uint16_t port) : socket(port) {}
 
     BaseRes Send(const IRequest& request);
-    LoginReq WithCredential(std::string_view guid);
+    // Sealed with the IV of a handshake on this connection.
+    LoginReq WithCredential(std::string_view guid, std::string_view key = LoginKey());
     void LogIn(const LoginReq& request = {});
 
     // Throws unless the request succeeds.

@@ -5,6 +5,7 @@
 
 #include "codec/crypto.h"
 #include "protocol/wire.h"
+#include "server/secrets.h"
 #include "tests/server/fixture.h"
 
 namespace Vorn::Server {
@@ -18,8 +19,16 @@ TEST_F(Sessions, NothingIsAnsweredWithoutALoginThatChecks) {
     Client stranger(server.Port());
     EXPECT_EQ(stranger.Send(GameDataReq{}).Common->Code, Code::InvalidSession);
     EXPECT_EQ(stranger.Refused(stranger.WithCredential("unknown")), "INVALID_LOGIN");
-    // A credential is good only with the IV of the connection it was made for.
+    EXPECT_EQ(stranger.Refused(stranger.WithCredential(client.account.Guid, "another 16 chars")), "INVALID_LOGIN");
+    // A credential is good only with the IV of the connection it was made for,
     EXPECT_EQ(stranger.Refused(client.WithCredential(client.account.Guid)), "INVALID_LOGIN");
+    // even with that IV put in front as a block of its own, so that the block after it decrypts as it was sent.
+    const std::vector<uint8_t> theirs = client.Ask(WarmReq{}).Iv;
+    EncString overheard = EncryptCredential(client.account.Guid, LoginKey(), theirs).value();
+    overheard.Front.insert(overheard.Front.begin(), theirs.begin(), theirs.end());
+    overheard.FrontSize = Codec::ToBase64(Codec::AsBytes(std::to_string(Codec::AES_BLOCK_BYTES + 4)));
+    stranger.Ask(WarmReq{});
+    EXPECT_EQ(stranger.Refused(LoginReq{.Guid = overheard}), "INVALID_LOGIN");
     EXPECT_EQ(stranger.Send(UserInfoReq{client.account.Uid}).Common->Code, Code::InvalidSession);
 
     stranger.LogIn();
@@ -42,6 +51,58 @@ TEST_F(Sessions, AnAccountIsFoundByCredentialOrIdentityButNotByDevice) {
     AccountBindRes taken = other.Ask(AccountBindReq{.GoogleId = "g"});
     EXPECT_EQ(taken.BindResult, Bound::UsedId);
     EXPECT_EQ(taken.UsedIdUserInfo->Uid, client.account.Uid);
+}
+
+TEST_F(Sessions, AGuidThatAnotherServerIssuedOpensANewAccountHereThatKeepsIt) {
+    client.Ask(NameReq{"Ann"});
+    const std::string issuedElsewhere = RandomToken();
+    Client traveller(server.Port());
+    traveller.LogIn(traveller.WithCredential(issuedElsewhere));
+    EXPECT_EQ(traveller.account.Guid, issuedElsewhere);
+    EXPECT_NE(traveller.account.Uid, client.account.Uid);
+    EXPECT_TRUE(traveller.User().SendNameReq);
+    traveller.Ask(NameReq{"Bea"});
+
+    for (const auto& [guid, name] : {std::pair{issuedElsewhere, "Bea"}, {client.account.Guid, "Ann"}}) {
+        Client again(server.Port());
+        again.LogIn(again.WithCredential(guid));
+        EXPECT_EQ(again.account.Guid, guid);
+        EXPECT_EQ(again.User().Name, name);
+    }
+}
+
+TEST_F(Sessions, OnlyAGuidOfTheFormThatThisServerIssuesOpensAnAccount) {
+    const std::string token = RandomToken();
+    // This server issued shorter ones once, and they still lead to their accounts.
+    const std::string older = token.substr(0, 32);
+    Arrange([older, uid = client.account.Uid](Player& player) {
+        if (player.Uid() == uid) player.store.Bind(Identity::Guid, Fingerprint(older), uid);
+    });
+    const std::string unfit[] = {token.substr(1), token + "a", token.substr(1) + "-", token.substr(1) + "\xe4",
+                                 token.substr(12)};
+    Client stranger(server.Port());
+    for (const std::string& guid : unfit) EXPECT_EQ(stranger.Refused(stranger.WithCredential(guid)), "INVALID_LOGIN");
+    EXPECT_EQ(stranger.Refused(stranger.WithCredential(token, "another 16 chars")), "INVALID_LOGIN");
+    stranger.LogIn(stranger.WithCredential(older));
+    EXPECT_EQ(stranger.account.Uid, client.account.Uid);
+    stranger.LogIn();
+    EXPECT_EQ(stranger.account.Uid, client.account.Uid + 1) << "a refused login opened an account";
+}
+
+TEST_F(Sessions, AGuidIssuedElsewhereLeadsToTheAccountOfTheIdentityThatComesWithIt) {
+    client.Ask(AccountBindReq{.GoogleId = "g"});
+    const std::string issuedElsewhere = RandomToken();
+    for (int login = 0; login < 2; ++login) {
+        Client traveller(server.Port());
+        LoginReq request = traveller.WithCredential(issuedElsewhere);
+        request.GoogleId = "g";
+        traveller.LogIn(request);
+        EXPECT_EQ(traveller.account.Uid, client.account.Uid);
+        EXPECT_EQ(traveller.account.Guid, issuedElsewhere);
+    }
+    Client owner(server.Port());
+    owner.LogIn(owner.WithCredential(client.account.Guid));
+    EXPECT_EQ(owner.account.Uid, client.account.Uid);
 }
 
 TEST_F(Sessions, AnInvitedFriendWhoJoinsRewardsTheInviter) {
