@@ -10,11 +10,14 @@ namespace {
 constexpr int WRONG_FLAG = 2;
 constexpr uint16_t DEFAULT_PORT = 5000;
 
+// Where the server that the game starts keeps its accounts: "server" in the game's data folder, found as the client
+// finds it.
 std::filesystem::path DefaultDataDir() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data) return std::filesystem::path(data) / "vorn-server";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/vorn-server";
+    const std::filesystem::path shared =
+        data && *data == '/' ? std::filesystem::path(data) : std::filesystem::path(home ? home : ".") / ".local/share";
+    return shared / "vorn" / "server";
 }
 
 void ServeUntilStopped(const Vorn::Server::Options& options) {
@@ -37,7 +40,9 @@ void ServeUntilStopped(const Vorn::Server::Options& options) {
 int main(int argc, char** argv) {
     Vorn::Server::Options options{.dataDir = DefaultDataDir(), .port = DEFAULT_PORT};
     CLI::App app("Vorn's local server. It listens on loopback only.", "vorn-server");
-    app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->type_name("DIR");
+    app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
     app.add_option("--port", options.port, "The port; 0 takes a free one")->type_name("N")->capture_default_str();
     app.add_flag("--dev", options.dev, "Answer the developer requests");
     try {
