@@ -12,6 +12,9 @@ namespace {
 
 // At a multiple of 16 a credential's first block would be all padding, and it would check under any IV.
 constexpr size_t TOKEN_LENGTH = 44;
+// Guids of other servers: UUIDs are 36 characters, this server's older ones 32.
+constexpr size_t MIN_GUID_LENGTH = 8;
+constexpr size_t MAX_GUID_LENGTH = 128;
 
 }  // namespace
 
@@ -19,11 +22,9 @@ std::string RandomToken() {
     return Codec::RandomLettersAndDigits(TOKEN_LENGTH);
 }
 
-bool IsToken(std::string_view text) {
-    auto letterOrDigit = [](char c) {
-        return ('0' <= c && c <= '9') || ('A' <= c && c <= 'Z') || ('a' <= c && c <= 'z');
-    };
-    return text.size() == TOKEN_LENGTH && std::ranges::all_of(text, letterOrDigit);
+bool IsGuidForm(std::string_view text) {
+    auto printable = [](char c) { return '!' <= c && c <= '~'; };
+    return text.size() >= MIN_GUID_LENGTH && text.size() <= MAX_GUID_LENGTH && std::ranges::all_of(text, printable);
 }
 
 std::string Fingerprint(std::string_view token) {

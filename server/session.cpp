@@ -118,11 +118,14 @@ void Session::Handle(const LoginReq& request, BaseRes& reply) {
     Transaction transaction = game.store.Begin();
     std::optional<int64_t> known;
     if (request.Guid) {
-        guid = DecryptCredential(*request.Guid, game.loginKey, iv).value_or("");
-        known = game.store.Owner(Identity::Guid, Fingerprint(guid));
+        const OpenedCredential opened = DecryptCredential(*request.Guid, game.loginKey, iv);
+        // A setting that differs, which the player can mend, rather than an account that this server does not know.
+        Require(!opened.otherKey, "OTHER_LOGIN_KEY");
+        guid = opened.text.value_or("");
         // A guid that another server issued is taken as it is, so that a game can go from one server to another and
         // back, and find on each the account it left there.
-        Require(known || IsToken(guid), "INVALID_LOGIN");
+        Require(opened.text && IsGuidForm(guid), "INVALID_LOGIN");
+        known = game.store.Owner(Identity::Guid, Fingerprint(guid));
     } else {
         guid = RandomToken();
     }

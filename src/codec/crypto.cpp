@@ -76,15 +76,18 @@ std::vector<uint8_t> RandomBytes(size_t count) {
 }
 
 std::string RandomLettersAndDigits(size_t count) {
-    constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string text;
     while (text.size() < count) {
         for (const uint8_t byte : RandomBytes(count - text.size())) {
             // Drawing again, rather than wrapping round, keeps every character equally likely.
-            if (const size_t index = byte % 64; index < ALPHABET.size()) text += ALPHABET[index];
+            if (const size_t index = byte % 64; index < LETTERS_AND_DIGITS.size()) text += LETTERS_AND_DIGITS[index];
         }
     }
     return text;
+}
+
+bool IsLettersAndDigits(std::string_view text) {
+    return text.find_first_not_of(LETTERS_AND_DIGITS) == std::string_view::npos;
 }
 
 }  // namespace Vorn::Codec

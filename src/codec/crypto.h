@@ -10,6 +10,7 @@
 namespace Vorn::Codec {
 
 inline constexpr size_t AES_BLOCK_BYTES = 16;
+inline constexpr std::string_view LETTERS_AND_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 inline std::span<const uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -34,5 +35,6 @@ std::optional<std::vector<uint8_t>> AesDecrypt(std::span<const uint8_t> cipher, 
 // From the system's secure source.
 std::vector<uint8_t> RandomBytes(size_t count);
 std::string RandomLettersAndDigits(size_t count);
+bool IsLettersAndDigits(std::string_view text);
 
 }  // namespace Vorn::Codec

@@ -52,18 +52,21 @@ std::optional<EncString> EncryptCredential(std::string_view text, std::string_vi
                      .BackSize = WriteLength(SUFFIX_LENGTH)};
 }
 
-std::optional<std::string> DecryptCredential(const EncString& credential, std::string_view key,
-                                             std::span<const uint8_t> iv) {
+OpenedCredential DecryptCredential(const EncString& credential, std::string_view key, std::span<const uint8_t> iv) {
     std::vector<uint8_t> cipher = credential.Front;
     cipher.insert(cipher.end(), credential.Back.begin(), credential.Back.end());
     const auto plain = Codec::AesDecrypt(cipher, Codec::AsBytes(key), iv);
+    if (!plain || plain->size() < SUFFIX_LENGTH ||
+        !Codec::IsLettersAndDigits(Codec::AsText(*plain).substr(plain->size() - SUFFIX_LENGTH))) {
+        return {.otherKey = true};
+    }
     const auto prefix = ReadLength(credential.FrontSize);
     const auto suffix = ReadLength(credential.BackSize);
-    if (!plain || !prefix || !suffix || *prefix + *suffix > plain->size()) return std::nullopt;
+    if (!prefix || !suffix || *prefix + *suffix > plain->size()) return {};
     std::string text(Codec::AsText(*plain).substr(*prefix, plain->size() - *prefix - *suffix));
     // Any other framing could pass over a block put in front, and so take a credential made for another IV.
-    if (*prefix != PrefixLength(text) || *suffix != SUFFIX_LENGTH) return std::nullopt;
-    return text;
+    if (*prefix != PrefixLength(text) || *suffix != SUFFIX_LENGTH) return {};
+    return {.text = std::move(text)};
 }
 
 }  // namespace Protocols

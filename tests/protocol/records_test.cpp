@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "codec/crypto.h"
 #include "protocol/credential.h"
 #include "protocol/json.h"
 #include "protocol/wire.h"
@@ -111,17 +112,62 @@ TEST(Credential, PadsSplitsAndComesBack) {
         EXPECT_EQ(credential.Back.size(), 40);
         EXPECT_EQ(credential.FrontSize, frontSize);
         EXPECT_EQ(credential.BackSize, "MTY=");
-        EXPECT_EQ(DecryptCredential(credential, key, iv), guid);
-        EXPECT_NE(DecryptCredential(credential, "fedcba9876543210", iv), guid);
+        EXPECT_EQ(DecryptCredential(credential, key, iv).text, guid);
+        EXPECT_FALSE(DecryptCredential(credential, key, iv).otherKey);
+        EXPECT_TRUE(DecryptCredential(credential, "fedcba9876543210", iv).otherKey);
+        EXPECT_FALSE(DecryptCredential(credential, "fedcba9876543210", iv).text);
     }
     // Framed otherwise than it was made, a credential gives nothing: 99 or 20 characters in front, or 32 behind.
     for (const auto& [size, value] :
          {std::pair{&EncString::FrontSize, "OTk="}, {&EncString::FrontSize, "MjA="}, {&EncString::BackSize, "MzI="}}) {
         EncString reframed = EncryptCredential(std::string(36, 'g'), key, iv).value();
         reframed.*size = value;
-        EXPECT_FALSE(DecryptCredential(reframed, key, iv)) << value;
+        const OpenedCredential opened = DecryptCredential(reframed, key, iv);
+        EXPECT_FALSE(opened.text) << value;
+        EXPECT_FALSE(opened.otherKey) << value;
     }
     EXPECT_FALSE(EncryptCredential("g", key, std::span(iv).first(15)));
+}
+
+// Under another key about one in 256 credentials still ends in good padding; its suffix then tells.
+TEST(Credential, SealedUnderAnotherKeyIsToldApartWhateverItsPadding) {
+    const std::vector<uint8_t> iv(16, 9);
+    int told = 0;
+    for (int attempt = 0; attempt < 4096; ++attempt) {
+        const EncString credential = EncryptCredential("0f8e1c2a-3b4d-4e5f", "0123456789abcdef", iv).value();
+        told += DecryptCredential(credential, "fedcba9876543210", iv).otherKey;
+    }
+    EXPECT_EQ(told, 4096);
+}
+
+TEST(Credential, UnderAnotherIvGarblesOnlyTheFrontAndSoIsNoOtherKey) {
+    const std::string key = "0123456789abcdef";
+    const std::string guid = "0f8e1c2a-3b4d-4e5f-8a9b-0c1d2e3f4a5b";
+    const EncString credential = EncryptCredential(guid, key, std::vector<uint8_t>(16, 9)).value();
+    const OpenedCredential opened = DecryptCredential(credential, key, std::vector<uint8_t>(16, 7));
+    EXPECT_FALSE(opened.otherKey);
+    ASSERT_TRUE(opened.text);
+    EXPECT_NE(opened.text->substr(0, 4), guid.substr(0, 4));
+    EXPECT_EQ(opened.text->substr(4), guid.substr(4));
+}
+
+// The framing counts the text in UTF-16 units, which here are 9 for 13 bytes of UTF-8.
+TEST(Credential, FramesATextByItsLengthInUtf16) {
+    const std::string key = "0123456789abcdef";
+    const std::vector<uint8_t> iv(16, 9);
+    const std::string text = "\u00dcn\u00efcode\U0001F600";
+    ASSERT_EQ(text.size(), 13);
+    EXPECT_EQ(EncryptCredential(text, key, iv)->FrontSize, "Nw==");
+    const auto sealed = [&](size_t prefix) {
+        const std::string plain = std::string(prefix, 'p') + text + std::string(16, 's');
+        const auto cipher = Codec::AesEncrypt(Codec::AsBytes(plain), Codec::AsBytes(key), iv).value();
+        return EncString{.Front = std::vector(cipher.begin(), cipher.begin() + 16),
+                         .FrontSize = Codec::ToBase64(Codec::AsBytes(std::to_string(prefix))),
+                         .Back = std::vector(cipher.begin() + 16, cipher.end()),
+                         .BackSize = "MTY="};
+    };
+    EXPECT_EQ(DecryptCredential(sealed(7), key, iv).text, text);
+    EXPECT_FALSE(DecryptCredential(sealed(3), key, iv).text);
 }
 
 TEST(WaveData, ParsesItsTextForm) {

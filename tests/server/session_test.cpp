@@ -19,7 +19,7 @@ TEST_F(Sessions, NothingIsAnsweredWithoutALoginThatChecks) {
     Client stranger(server.Port());
     EXPECT_EQ(stranger.Send(GameDataReq{}).Common->Code, Code::InvalidSession);
     EXPECT_EQ(stranger.Refused(stranger.WithCredential("unknown")), "INVALID_LOGIN");
-    EXPECT_EQ(stranger.Refused(stranger.WithCredential(client.account.Guid, "another 16 chars")), "INVALID_LOGIN");
+    EXPECT_EQ(stranger.Refused(stranger.WithCredential(client.account.Guid, "another 16 chars")), "OTHER_LOGIN_KEY");
     // A credential is good only with the IV of the connection it was made for,
     EXPECT_EQ(stranger.Refused(client.WithCredential(client.account.Guid)), "INVALID_LOGIN");
     // even with that IV put in front as a block of its own, so that the block after it decrypts as it was sent.
@@ -71,22 +71,52 @@ TEST_F(Sessions, AGuidThatAnotherServerIssuedOpensANewAccountHereThatKeepsIt) {
     }
 }
 
-TEST_F(Sessions, OnlyAGuidOfTheFormThatThisServerIssuesOpensAnAccount) {
+TEST_F(Sessions, AGuidOfAnyFormThatAServerMightIssueGetsOnAndNoOtherOpensAnAccount) {
     const std::string token = RandomToken();
-    // This server issued shorter ones once, and they still lead to their accounts.
-    const std::string older = token.substr(0, 32);
-    Arrange([older, uid = client.account.Uid](Player& player) {
-        if (player.Uid() == uid) player.store.Bind(Identity::Guid, Fingerprint(older), uid);
-    });
-    const std::string unfit[] = {token.substr(1), token + "a", token.substr(1) + "-", token.substr(1) + "\xe4",
-                                 token.substr(12)};
+    const std::string refused[] = {"",
+                                   token.substr(0, 7),
+                                   std::string(129, 'g'),
+                                   "guid with spaces",
+                                   "tab\tbetween",
+                                   std::string("nul\0inside", 10),
+                                   "delete\x7f"
+                                   "end",
+                                   "unit\x1fsep",
+                                   "caf\xc3\xa9-guid",
+                                   "high\x80"
+                                   "byte"};
     Client stranger(server.Port());
-    for (const std::string& guid : unfit) EXPECT_EQ(stranger.Refused(stranger.WithCredential(guid)), "INVALID_LOGIN");
-    EXPECT_EQ(stranger.Refused(stranger.WithCredential(token, "another 16 chars")), "INVALID_LOGIN");
-    stranger.LogIn(stranger.WithCredential(older));
-    EXPECT_EQ(stranger.account.Uid, client.account.Uid);
+    for (const std::string& guid : refused) {
+        EXPECT_EQ(stranger.Refused(stranger.WithCredential(guid)), "INVALID_LOGIN") << testing::PrintToString(guid);
+    }
+    // Sealed under another key, even a guid of good form opens nothing.
+    EXPECT_EQ(stranger.Refused(stranger.WithCredential(token, "another 16 chars")), "OTHER_LOGIN_KEY");
     stranger.LogIn();
     EXPECT_EQ(stranger.account.Uid, client.account.Uid + 1) << "a refused login opened an account";
+
+    const std::string takenIn[] = {
+        "0f8e1c2a-3b4d-4e5f-8a9b-0c1d2e3f4a5b", token.substr(0, 32), token, token.substr(0, 8), std::string(128, 'z'),
+        R"(!"#$%&'()*+,-./:;<=>?@[\]^_`{|}~)"};
+    int64_t uid = stranger.account.Uid;
+    for (const std::string& guid : takenIn) {
+        for (int login = 0; login < 2; ++login) {
+            Client traveller(server.Port());
+            traveller.LogIn(traveller.WithCredential(guid));
+            EXPECT_EQ(traveller.account.Guid, guid);
+            EXPECT_EQ(traveller.account.Uid, login == 0 ? ++uid : uid) << guid;
+        }
+    }
+}
+
+TEST_F(Sessions, AKnownGuidWinsOverTheIdentityThatComesWithIt) {
+    Client other(server.Port());
+    other.LogIn({.GoogleId = "g"});
+    Client owner(server.Port());
+    LoginReq request = owner.WithCredential(client.account.Guid);
+    request.GoogleId = "g";
+    owner.LogIn(request);
+    EXPECT_EQ(owner.account.Uid, client.account.Uid);
+    EXPECT_EQ(owner.account.Guid, client.account.Guid);
 }
 
 TEST_F(Sessions, AGuidIssuedElsewhereLeadsToTheAccountOfTheIdentityThatComesWithIt) {

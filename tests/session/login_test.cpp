@@ -48,7 +48,7 @@ TEST_F(LoginTest, ANewPlayerAnswersEverythingOnceAndThenComesStraightIn) {
     Play("restart\nwait scene Lobby");
     const auto second = server.TakeRequests();
     ASSERT_EQ(second.size(), 3);
-    EXPECT_EQ(DecryptCredential(*second[1].Request.As<LoginReq>()->Guid, LoginKey(), std::vector<uint8_t>(16, 1)),
+    EXPECT_EQ(DecryptCredential(*second[1].Request.As<LoginReq>()->Guid, LoginKey(), std::vector<uint8_t>(16, 1)).text,
               "secret-guid");
     EXPECT_THAT(log, Each(Not(HasSubstr("secret-guid"))));
 }
