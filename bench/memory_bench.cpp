@@ -1,10 +1,8 @@
-#include <fstream>
-
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "engine/render/renderer.h"
 #include "tests/drive/commands.h"
+#include "tests/memory/process_memory.h"
 #include "tests/staging/staged_match.h"
 
 // These measure the whole process, the local server included, so run each of them alone: --benchmark_filter.
@@ -13,19 +11,8 @@ namespace {
 
 constexpr Vec2 SCREEN_SIZE{960, 1560};
 
-// A line of the kernel's account of this process.
-double Megabytes(std::string_view field) {
-    std::ifstream status{"/proc/self/status"};
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-    }
-    return 0;
-}
-
-double HeapMegabytes() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-}
+using ProcessMemory::HeapMegabytes;
+using ProcessMemory::Megabytes;
 
 void PeakWithAHundredUnits(benchmark::State& state) {
     StagedMatch match{{.screenSize = SCREEN_SIZE}};

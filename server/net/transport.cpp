@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
 
+#include "codec/framing.h"
 #include "server/net/site.h"
 
 namespace Vorn::Server {
@@ -21,9 +22,14 @@ namespace http = beast::http;
 using Tcp = asio::ip::tcp;
 using Error = beast::error_code;
 
-constexpr size_t MAX_MESSAGE_SIZE = 1 << 20;
+// A buffer that has grown past this for one large message is given back.
+constexpr size_t KEPT_BUFFER_BYTES = 64 << 10;
 constexpr std::chrono::seconds HTTP_IDLE_LIMIT{60};
 constexpr std::chrono::milliseconds ACCEPT_RETRY_DELAY{50};
+
+void Trim(beast::flat_buffer& buffer) {
+    if (buffer.capacity() > KEPT_BUFFER_BYTES) buffer.shrink_to_fit();
+}
 
 // Speaks HTTP until it is upgraded. Its pending operation keeps it alive, so it ends by starting none.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -31,8 +37,9 @@ public:
     Connection(Tcp::socket socket, Site& site) : stream(std::move(socket)), site(site) {}
 
     void ReadRequest() {
+        Trim(buffer);
         parser.emplace();
-        parser->body_limit(MAX_MESSAGE_SIZE);
+        parser->body_limit(Codec::MAX_FRAME_BYTES);
         stream.next_layer().expires_after(HTTP_IDLE_LIMIT);
         http::async_read(stream.next_layer(), buffer, *parser, Then(&Connection::OnRequest));
     }
@@ -75,7 +82,7 @@ private:
     void Upgrade() {
         conversation = site.Begin(Carrier::WebSocket);
         stream.next_layer().expires_never();
-        stream.read_message_max(MAX_MESSAGE_SIZE);
+        stream.read_message_max(Codec::MAX_FRAME_BYTES);
         stream.auto_fragment(false);
         stream.binary(true);
         stream.async_accept(parser->get(), Then(&Connection::ReadFrame));
@@ -93,6 +100,9 @@ private:
             fmt::print(stderr, "Dropped a connection: {}\n", error.what());
             return;
         }
+        // Before the answer goes out, so that a large frame is given back by the time it arrives.
+        buffer.clear();
+        Trim(buffer);
         stream.async_write(asio::buffer(reply), Then(&Connection::ReadFrame));
     }
 

@@ -17,38 +17,47 @@ struct Block {
     std::span<const uint8_t> compressed;
 };
 
-std::span<const uint8_t> Decompress(std::span<const Block> blocks, std::vector<uint8_t>& scratch) {
-    size_t total = 0;
-    for (const Block& block : blocks) {
-        if (block.length < 0 || block.compressed.size() > LZ4_MAX_INPUT_SIZE ||
-            static_cast<size_t>(block.length) > block.compressed.size() * MAX_EXPANSION) {
-            throw DecodeError("A block cannot have its listed length");
-        }
-        total += block.length;
-    }
+int ReadLength(Reader& reader) {
+    const int length = reader.ReadInt32();
+    if (length < 0) throw DecodeError("A block cannot have its listed length");
+    return length;
+}
+
+// Room for the total, which is checked before anything is unpacked.
+uint8_t* Reserve(size_t total, std::vector<uint8_t>& scratch) {
+    if (total > MAX_UNFRAMED_BYTES) throw DecodeError("A frame lists more bytes than any message holds");
     // liblz4 wants somewhere to write even for an empty block.
     if (scratch.size() <= total) scratch.resize(total + 1);
-    char* out = reinterpret_cast<char*>(scratch.data());
-    for (const auto& [length, compressed] : blocks) {
-        const char* in = reinterpret_cast<const char*>(compressed.data());
-        if (LZ4_decompress_safe(in, out, static_cast<int>(compressed.size()), length) != length) {
-            throw DecodeError("A block does not decompress to its listed length");
-        }
-        out += length;
+    return scratch.data();
+}
+
+// Returns the end of what it wrote.
+uint8_t* Decompress(const Block& block, uint8_t* out) {
+    const auto [length, compressed] = block;
+    if (compressed.size() > LZ4_MAX_INPUT_SIZE || static_cast<size_t>(length) > compressed.size() * MAX_EXPANSION) {
+        throw DecodeError("A block cannot have its listed length");
     }
+    const char* in = reinterpret_cast<const char*>(compressed.data());
+    if (LZ4_decompress_safe(in, reinterpret_cast<char*>(out), static_cast<int>(compressed.size()), length) != length) {
+        throw DecodeError("A block does not decompress to its listed length");
+    }
+    return out + length;
+}
+
+std::span<const uint8_t> DecompressSingleBlock(Reader payload, std::vector<uint8_t>& scratch) {
+    const Block block{ReadLength(payload), payload.Take(payload.Left())};
+    Decompress(block, Reserve(block.length, scratch));
+    return {scratch.data(), static_cast<size_t>(block.length)};
+}
+
+// The lengths are read twice, so that nothing is made for them, however many the frame lists.
+std::span<const uint8_t> DecompressBlocks(Reader& reader, size_t count, std::vector<uint8_t>& scratch) {
+    Reader lengths = reader;
+    size_t total = 0;
+    for (size_t block = 0; block < count; ++block) total += ReadLength(reader);
+    uint8_t* out = Reserve(total, scratch);
+    for (size_t block = 0; block < count; ++block) out = Decompress({ReadLength(lengths), reader.ReadBinary()}, out);
     return {scratch.data(), total};
-}
-
-Block ReadSingleBlock(Reader payload) {
-    const int length = payload.ReadInt32();
-    return {length, payload.Take(payload.Left())};
-}
-
-std::vector<Block> ReadBlocks(Reader& reader, size_t count) {
-    std::vector<Block> blocks(count);
-    for (Block& block : blocks) block.length = reader.ReadInt32();
-    for (Block& block : blocks) block.compressed = reader.ReadBinary();
-    return blocks;
 }
 
 }  // namespace
@@ -71,14 +80,13 @@ std::span<const uint8_t> Unframe(std::span<const uint8_t> bytes, std::vector<uin
     if (reader.AtExtension()) {
         const auto [type, size] = reader.ReadExtensionHeader();
         if (type != ExtensionType::LZ4_SINGLE_BLOCK) return bytes;
-        const Block block = ReadSingleBlock(Reader(reader.Take(size)));
-        return Decompress({&block, 1}, scratch);
+        return DecompressSingleBlock(Reader(reader.Take(size)), scratch);
     }
     if (!reader.AtArray()) return bytes;
     const size_t count = reader.ReadArrayHeader();
     if (count == 0 || !reader.AtExtension()) return bytes;
     if (reader.ReadExtensionHeader().type != ExtensionType::LZ4_BLOCK_LENGTHS) return bytes;
-    return Decompress(ReadBlocks(reader, count - 1), scratch);
+    return DecompressBlocks(reader, count - 1, scratch);
 }
 
 }  // namespace Vorn::Codec

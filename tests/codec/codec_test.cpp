@@ -214,6 +214,32 @@ TEST(Framing, RefusesALengthThatTheBlockDoesNotHave) {
     }
 }
 
+// A block of zeros stands for 255 times its size, so the listed lengths are all there is to go by.
+TEST(Framing, UnpacksNoMoreThanAMessageMayHoldAndMakesNothingForMore) {
+    const std::vector<uint8_t> zeros(MAX_UNFRAMED_BYTES + 1);
+    const std::span<const uint8_t> whole = zeros, bound = whole.first(MAX_UNFRAMED_BYTES);
+    const std::span<const uint8_t> atTheBound[]{bound.first(1000), bound.subspan(1000)};
+    std::vector<uint8_t> scratch;
+    EXPECT_EQ(Unframe(Frame(atTheBound), scratch).size(), MAX_UNFRAMED_BYTES);
+
+    std::vector<uint8_t> compressing;
+    const auto block = CompressBlock(whole, compressing);
+    Writer single;
+    Writer payload;
+    payload.WriteInt(std::ssize(whole));
+    std::vector<uint8_t> body(payload.Written().begin(), payload.Written().end());
+    body.insert(body.end(), block.begin(), block.end());
+    single.WriteExtension(ExtensionType::LZ4_SINGLE_BLOCK, body);
+    const std::span<const uint8_t> oneOver[]{whole};
+    const std::span<const uint8_t> splitOver[]{whole.first(1000), whole.subspan(1000)};
+    for (const auto& frame :
+         {Frame(oneOver), Frame(splitOver), std::vector(single.Written().begin(), single.Written().end())}) {
+        std::vector<uint8_t> untouched;
+        EXPECT_THROW(Unframe(frame, untouched), DecodeError) << frame.size();
+        EXPECT_EQ(untouched.capacity(), 0) << frame.size();
+    }
+}
+
 TEST(Reader, SkipsAnyValueHoweverDeep) {
     std::vector<uint8_t> bytes(1'000'000, 0x91);
     const auto mixed = Unhex("96 81 a1 6b c3 de 00 01 01 02 c7 01 05 00 c4 01 00 cf ff ff ff ff ff ff ff ff c0 2a");

@@ -8,6 +8,7 @@
 #include "protocol/json.h"
 #include "protocol/wire.h"
 #include "tests/codec/hex.h"
+#include "tests/protocol/hostile_frames.h"
 
 namespace Vorn {
 namespace {
@@ -100,6 +101,24 @@ TEST(Json, NamesThePlaceOfAFault) {
         EXPECT_THAT([&] { FromJson<GameData>(nlohmann::json::parse(text)); },
                     ThrowsMessage<DecodeError>(HasSubstr(place)));
     }
+}
+
+// Tables of that many rows, each an empty array: a record of hundreds of bytes for each byte of the message.
+std::vector<uint8_t> BlankRows(uint32_t rows) {
+    constexpr uint32_t ABSENT = 70'000;
+    const auto plain = EncodePlain(GameData{.UnitData = List<Ref<UnitData>>(std::vector<Ref<UnitData>>(ABSENT))});
+    return HostileFrames::WithBlankRows(plain, ABSENT, rows);
+}
+
+TEST(Wire, RefusesAMessageThatWouldMakeMoreThanAnyMessageMakes) {
+    // Each item of a list takes room, even when it is absent.
+    const auto absentRows = Encode(GameData{.UnitData = List<Ref<UnitData>>(std::vector<Ref<UnitData>>(2'500'000))});
+    for (const auto& bytes : {absentRows, BlankRows(70'000)}) {
+        EXPECT_LT(bytes.size(), 100'000);
+        EXPECT_THAT([&] { Decode<GameData>(bytes); },
+                    ThrowsMessage<DecodeError>(HasSubstr("more memory than any message may")));
+    }
+    EXPECT_EQ(Decode<GameData>(BlankRows(10'000))->UnitData.size(), 10'000);
 }
 
 TEST(Credential, PadsSplitsAndComesBack) {

@@ -19,6 +19,8 @@ struct WebSocketOptions {
     std::chrono::milliseconds pingInterval = std::chrono::seconds{1};
     // The connection fails when nothing has arrived for this long, not even the answer to a ping.
     std::chrono::milliseconds idleTimeout = std::chrono::seconds{60};
+    // A longer message is not read: it arrives empty, and the connection fails.
+    size_t maxMessageBytes = 16 << 20;
 };
 
 // One connection, which starts to open when it is made and closes when it is destroyed. It works on a thread of its

@@ -24,6 +24,10 @@ using Tcp = asio::ip::tcp;
 using Tls = asio::ssl::stream<Tcp::socket>;
 
 constexpr std::chrono::milliseconds GOODBYE_TIME{200};
+// The buffer that has grown past this for one large message is given back.
+constexpr size_t KEPT_INBOX_BYTES = 64 << 10;
+// A message is read in parts of at most this, so that one over the bound is caught early.
+constexpr size_t READ_PART_BYTES = 64 << 10;
 
 // Apart from the constructor, the destructor and Send, everything runs on the link's thread.
 template <class Transport>
@@ -104,6 +108,8 @@ private:
     void Start() {
         stream.binary(true);
         stream.auto_fragment(false);
+        // The bound is kept here instead, since the stream would first wait for the peer to close.
+        stream.read_message_max(0);
         stream.control_callback([this](websocket::frame_type type, boost::beast::string_view) { OnControl(type); });
         lastHeard = Clock::now();
         report(Opened{});
@@ -111,13 +117,27 @@ private:
         Ping();
     }
 
-    void Read() { stream.async_read(inbox, Then(&BeastLink::OnMessage)); }
+    void Read() { stream.async_read_some(inbox, READ_PART_BYTES, Then(&BeastLink::OnPart)); }
+
+    void OnPart() {
+        lastHeard = Clock::now();
+        if (inbox.size() > options.maxMessageBytes) {
+            inbox.clear();
+            inbox.shrink_to_fit();
+            // Whoever reads it takes it for a message that cannot be read.
+            report(Received{});
+            return Fail(websocket::error::message_too_big);
+        }
+        stream.is_message_done() ? OnMessage() : Read();
+    }
 
     void OnMessage() {
-        lastHeard = Clock::now();
         const auto* bytes = static_cast<const uint8_t*>(inbox.data().data());
-        if (stream.got_binary()) report(Received{{bytes, bytes + inbox.size()}});
+        Received received{{bytes, bytes + (stream.got_binary() ? inbox.size() : 0)}};
+        // Before the report, so that a large message is given back by the time it is read.
         inbox.clear();
+        if (inbox.capacity() > KEPT_INBOX_BYTES) inbox.shrink_to_fit();
+        if (stream.got_binary()) report(std::move(received));
         Read();
     }
 

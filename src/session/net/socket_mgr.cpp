@@ -1,5 +1,6 @@
 #include "session/net/socket_mgr.h"
 
+#include "codec/framing.h"
 #include "engine/device/device.h"
 #include "frame/app.h"
 #include "session/net/session_popups.h"
@@ -20,8 +21,10 @@ void SocketMgr::Connect(const std::string& url, Callback<> success, Callback<> f
     if (webSocket) return;
     OnSucceeded = std::move(success);
     OnFailed = std::move(failure);
-    webSocket = std::make_unique<WebSocket>(WebSocketOptions{
-        .url = url, .headers = {{"User-Agent", Transport::UserAgent()}}, .idleTimeout = IdleTimeout()});
+    webSocket = std::make_unique<WebSocket>(WebSocketOptions{.url = url,
+                                                             .headers = {{"User-Agent", Transport::UserAgent()}},
+                                                             .idleTimeout = IdleTimeout(),
+                                                             .maxMessageBytes = Codec::MAX_FRAME_BYTES});
     webSocket->onOpen.Add(this, &SocketMgr::OnOpen);
     webSocket->onBinary.Add(this, &SocketMgr::OnBinary);
     webSocket->onClosed.Add(this, [this] {

@@ -7,12 +7,13 @@
 
 #include "tests/engine/net/loopback.h"
 
-// The server's side of the WebSocket protocol, for frames below 64 KB.
+// The server's side of the WebSocket protocol. It reads frames below 64 KB.
 namespace Vorn::WebSocketPeer {
 
 enum Opcode { TEXT = 1, BINARY = 2, CLOSE = 8, PING = 9, PONG = 10 };
 
 inline constexpr size_t TWO_BYTE_LENGTH = 126;
+inline constexpr size_t EIGHT_BYTE_LENGTH = 127;
 
 struct Frame {
     Opcode opcode;
@@ -31,11 +32,15 @@ inline void AnswerHandshake(Peer peer, const std::string& head) {
         reinterpret_cast<char*>(encoded)));
 }
 
-inline void WriteFrame(Peer peer, Opcode opcode, const std::string& payload = "") {
+inline void WriteFrame(Peer peer, Opcode opcode, std::string_view payload = "") {
     const size_t size = payload.size();
-    std::string head{static_cast<char>(0x80 | opcode), static_cast<char>(std::min(size, TWO_BYTE_LENGTH))};
-    if (size >= TWO_BYTE_LENGTH) head += {static_cast<char>(size >> 8), static_cast<char>(size)};
-    peer.Write(head + payload);
+    const int lengthBytes = size < TWO_BYTE_LENGTH ? 0 : size <= UINT16_MAX ? 2 : 8;
+    std::string head{static_cast<char>(0x80 | opcode), static_cast<char>(lengthBytes == 0   ? size
+                                                                         : lengthBytes == 2 ? TWO_BYTE_LENGTH
+                                                                                            : EIGHT_BYTE_LENGTH)};
+    for (int byte = lengthBytes - 1; byte >= 0; --byte) head += static_cast<char>(size >> (8 * byte));
+    peer.Write(head);
+    peer.Write(payload);
 }
 
 // Nothing once the client has gone.

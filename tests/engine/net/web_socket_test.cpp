@@ -107,6 +107,23 @@ TEST_F(WebSocketTest, WhatCameBeforeTheCloseIsDelivered) {
     EXPECT_THAT(events, ElementsAre("open")) << "a socket that its handler destroyed says no more";
 }
 
+TEST_F(WebSocketTest, AMessageOverTheBoundArrivesEmptyAndEndsTheConnection) {
+    server.emplace([](Peer peer) {
+        Accept(peer);
+        WriteFrame(peer, BINARY, std::string(1000, 'a'));
+        // Of a message of 5000 bytes, no more than is needed to know that it is too long.
+        constexpr size_t ANNOUNCED = 5000;
+        const std::string head{static_cast<char>(0x80 | BINARY), static_cast<char>(TWO_BYTE_LENGTH),
+                               static_cast<char>(ANNOUNCED >> 8), static_cast<char>(ANNOUNCED & 0xff)};
+        peer.Write(head + std::string(1001, 'b'));
+        peer.WaitUntilLeft();
+    });
+    Connect({.url = server->Url("ws"), .maxMessageBytes = 1000});
+    RunUntil([&] { return events.size() == 4; });
+    EXPECT_THAT(events, ElementsAre("open", std::string(1000, 'a'), "", "error"));
+    EXPECT_FALSE(socket->IsOpen());
+}
+
 TEST_F(WebSocketTest, PongsKeepAQuietConnectionOpenAndSilenceEndsIt) {
     std::atomic<bool> outlastedIdleTime = false;
     server.emplace([&](Peer peer) {
