@@ -60,14 +60,20 @@ TEST_F(Servers, AGameThatGoesToAnotherAndBackFindsOnEachTheAccountItLeftThere) {
     EXPECT_EQ(PlayOn(away, "login Dan\nwait text \"Welcome, Bea!\""), guid);
 }
 
-TEST_F(Servers, AGameFromAServerWhoseGuidsHaveAnotherFormGetsOnHereAndBack) {
-    const std::string uuid = "0f8e1c2a-3b4d-4e5f-8a9b-0c1d2e3f4a5b";
-    Issue(home, uuid);
-    ASSERT_EQ(PlayOn(home, "login Ann\nwait text \"Welcome, Ann!\""), uuid);
-    EXPECT_EQ(PlayOn(away, "login Bea\nwait text \"Welcome, Bea!\""), uuid);
-    EXPECT_EQ(PlayOn(home, "login Cid\nwait text \"Welcome, Ann!\""), uuid);
-    EXPECT_EQ(PlayOn(away, "login Dan\nwait text \"Welcome, Bea!\""), uuid);
+// A server that issues UUIDs, and one of this server's older builds.
+class OtherForms : public Servers, public testing::WithParamInterface<std::string> {};
+
+TEST_P(OtherForms, AGameFromAServerWhoseGuidsHaveAnotherFormGetsOnHereAndBack) {
+    const std::string guid = GetParam();
+    Issue(home, guid);
+    ASSERT_EQ(PlayOn(home, "login Ann\nwait text \"Welcome, Ann!\""), guid);
+    EXPECT_EQ(PlayOn(away, "login Bea\nwait text \"Welcome, Bea!\""), guid);
+    EXPECT_EQ(PlayOn(home, "login Cid\nwait text \"Welcome, Ann!\""), guid);
+    EXPECT_EQ(PlayOn(away, "login Dan\nwait text \"Welcome, Bea!\""), guid);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, OtherForms,
+                         testing::Values("0f8e1c2a-3b4d-4e5f-8a9b-0c1d2e3f4a5b", "Xq3vT8mK2pLw9RzN4bYc7HdF6jGs1aUe"));
 
 TEST_F(Servers, AServerOfAnotherLoginKeySaysSoAndTheGameKeepsItsAccount) {
     const std::string guid = PlayOn(home, "login Ann\nwait text \"Welcome, Ann!\"");
