@@ -74,27 +74,26 @@ struct Cost {
           residentAfter(after.resident - before.resident) {}
 };
 
+// The address sanitiser keeps what is freed, and shadows what is not; under it the frames are only refused.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool MEASURED = false;
+#else
+constexpr bool MEASURED = true;
+#endif
+
 void Report(const std::string& side, const std::string& name, const Cost& cost) {
+    if (!MEASURED) return;
     EXPECT_LT(cost.peak, MOST_A_FRAME_MAY_COST_MB) << name;
     EXPECT_LT(cost.heapAfter, MOST_A_FRAME_MAY_LEAVE_HELD_MB) << name;
     std::printf("%s, %s: %.1f MB more at the peak; after, %.1f MB more of heap and %.1f MB more resident\n",
                 side.c_str(), name.c_str(), cost.peak, cost.heapAfter, cost.residentAfter);
 }
 
-class FrameMemory : public testing::Test {
-protected:
-    void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        GTEST_SKIP() << "The address sanitiser keeps what is freed, and shadows what is not";
-#endif
-    }
-};
-
 List<Ref<PuzzleInfo::ChainRecord>> AbsentChains() {
     return std::vector<Ref<PuzzleInfo::ChainRecord>>(ABSENT);
 }
 
-TEST_F(FrameMemory, OneSmallFrameCostsTheServerLittleAndLeavesItNothing) {
+TEST(FrameMemory, OneSmallFrameCostsTheServerLittleAndLeavesItNothing) {
     TemporaryFolder store;
     Server::LocalServer server{{.dataDir = store.path}};
     World world;
@@ -165,7 +164,7 @@ private:
 };
 
 // The game reads the frames in the thread whose heap the system can be given back whole, and so it is.
-TEST_F(FrameMemory, OneSmallFrameCostsTheGameLittleAndLeavesItNothingAndItSaysItCouldNotReadIt) {
+TEST(FrameMemory, OneSmallFrameCostsTheGameLittleAndLeavesItNothingAndItSaysItCouldNotReadIt) {
     const auto opponent = [](String text) {
         BattleInfo enemy{.BattleGuid = text, .Puzzle = PuzzleInfo{.ChainRecords = AbsentChains()}};
         return EncodePlain(BaseRes{.Response = BattleSearchRes{.Enemy = std::move(enemy)}});
@@ -184,7 +183,9 @@ TEST_F(FrameMemory, OneSmallFrameCostsTheGameLittleAndLeavesItNothingAndItSaysIt
                     "wait enabled StartButton\ntap StartButton\nwait text \"The server's answer could not be read.\"");
         const Cost cost{server.Before(), PeakMegabytes(), Sample::Now()};
         Report("game", name, cost);
-        EXPECT_LT(cost.residentAfter, MOST_A_FRAME_MAY_LEAVE_RESIDENT_MB) << name;
+        if (MEASURED) {
+            EXPECT_LT(cost.residentAfter, MOST_A_FRAME_MAY_LEAVE_RESIDENT_MB) << name;
+        }
     }
 }
 
