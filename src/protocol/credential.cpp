@@ -55,6 +55,9 @@ std::optional<EncString> EncryptCredential(std::string_view text, std::string_vi
 OpenedCredential DecryptCredential(const EncString& credential, std::string_view key, std::span<const uint8_t> iv) {
     std::vector<uint8_t> cipher = credential.Front;
     cipher.insert(cipher.end(), credential.Back.begin(), credential.Back.end());
+    // Only what some key could have sealed can tell that it was another one.
+    constexpr size_t BLOCK = Codec::AES_BLOCK_BYTES;
+    if (key.size() != BLOCK || iv.size() != BLOCK || cipher.empty() || cipher.size() % BLOCK != 0) return {};
     const auto plain = Codec::AesDecrypt(cipher, Codec::AsBytes(key), iv);
     if (!plain || plain->size() < SUFFIX_LENGTH ||
         !Codec::IsLettersAndDigits(Codec::AsText(*plain).substr(plain->size() - SUFFIX_LENGTH))) {

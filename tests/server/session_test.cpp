@@ -18,6 +18,12 @@ using Bound = AccountBindRes::BindResultType;
 TEST_F(Sessions, NothingIsAnsweredWithoutALoginThatChecks) {
     Client stranger(server.Port());
     EXPECT_EQ(stranger.Send(GameDataReq{}).Common->Code, Code::InvalidSession);
+    // Before the handshake there is no IV to open it with, whatever the key.
+    const EncString early = EncryptCredential(client.account.Guid, LoginKey(), std::vector<uint8_t>(16)).value();
+    EXPECT_EQ(stranger.Refused(LoginReq{.Guid = early}), "INVALID_LOGIN");
+    EncString cut = *stranger.WithCredential(client.account.Guid).Guid;
+    cut.Back.pop_back();
+    EXPECT_EQ(stranger.Refused(LoginReq{.Guid = cut}), "INVALID_LOGIN");
     EXPECT_EQ(stranger.Refused(stranger.WithCredential("unknown")), "INVALID_LOGIN");
     EXPECT_EQ(stranger.Refused(stranger.WithCredential(client.account.Guid, "another 16 chars")), "OTHER_LOGIN_KEY");
     // A credential is good only with the IV of the connection it was made for,
