@@ -163,7 +163,8 @@ private:
     Loopback loopback;
 };
 
-// The game reads the frames in the thread whose heap the system can be given back whole, and so it is.
+// The game reads its frames on the main thread, whose heap can be given back to the system whole, so what stays
+// resident is measured here too; the server's thread keeps the pages of its own heap for the next message.
 TEST(FrameMemory, OneSmallFrameCostsTheGameLittleAndLeavesItNothingAndItSaysItCouldNotReadIt) {
     const auto opponent = [](String text) {
         BattleInfo enemy{.BattleGuid = text, .Puzzle = PuzzleInfo{.ChainRecords = AbsentChains()}};
