@@ -10,7 +10,7 @@
 namespace Vorn::Server {
 namespace {
 
-// At a multiple of 16 a credential's first block would be all padding, and it would check under any IV.
+// 44 letters and digits hold more than 260 bits, far past guessing.
 constexpr size_t TOKEN_LENGTH = 44;
 // Guids of other servers: UUIDs are 36 characters, this server's older ones 32.
 constexpr size_t MIN_GUID_LENGTH = 8;

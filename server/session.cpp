@@ -121,7 +121,8 @@ void Session::Handle(const LoginReq& request, BaseRes& reply) {
         const OpenedCredential opened = DecryptCredential(*request.Guid, game.loginKey, iv);
         // A setting that differs, which the player can mend, rather than an account that this server does not know.
         Require(!opened.otherKey, "OTHER_LOGIN_KEY");
-        // Framed otherwise than it is made, a credential opens to nothing, which has no guid's form.
+        // Framed otherwise than it is made, or sealed for another connection's IV, a credential opens to nothing,
+        // which has no guid's form.
         guid = opened.text.value_or("");
         // A guid that another server issued is taken as it is, so that a game can go from one server to another and
         // back, and find on each the account it left there.

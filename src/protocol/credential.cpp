@@ -32,6 +32,20 @@ std::optional<size_t> ReadLength(std::string_view text) {
     return length;
 }
 
+// The text between its random prefix and suffix, when the credential is framed as it is made.
+std::optional<std::string> Unframe(std::string_view plain, const EncString& credential) {
+    const auto prefix = ReadLength(credential.FrontSize);
+    const auto suffix = ReadLength(credential.BackSize);
+    if (!prefix || !suffix || *prefix + *suffix > plain.size()) return std::nullopt;
+    std::string text(plain.substr(*prefix, plain.size() - *prefix - *suffix));
+    // Any other framing could pass over a block put in front, and so take a credential made for another IV.
+    if (*prefix != PrefixLength(text) || *suffix != SUFFIX_LENGTH) return std::nullopt;
+    // The prefix begins the first block, which comes out as it was sealed only under the IV it was sealed for: a
+    // credential heard on another connection, or one with a block put in front or left out, garbles it.
+    if (!Codec::IsLettersAndDigits(plain.substr(0, *prefix))) return std::nullopt;
+    return text;
+}
+
 }  // namespace
 
 std::string LoginKey() {
@@ -63,13 +77,7 @@ OpenedCredential DecryptCredential(const EncString& credential, std::string_view
         !Codec::IsLettersAndDigits(Codec::AsText(*plain).substr(plain->size() - SUFFIX_LENGTH))) {
         return {.otherKey = true};
     }
-    const auto prefix = ReadLength(credential.FrontSize);
-    const auto suffix = ReadLength(credential.BackSize);
-    if (!prefix || !suffix || *prefix + *suffix > plain->size()) return {};
-    std::string text(Codec::AsText(*plain).substr(*prefix, plain->size() - *prefix - *suffix));
-    // Any other framing could pass over a block put in front, and so take a credential made for another IV.
-    if (*prefix != PrefixLength(text) || *suffix != SUFFIX_LENGTH) return {};
-    return {.text = std::move(text)};
+    return {.text = Unframe(Codec::AsText(*plain), credential)};
 }
 
 }  // namespace Protocols

@@ -15,7 +15,7 @@ inline namespace Protocols {
 // The variable VORN_LOGIN_KEY, or else the build setting of that name.
 std::string LoginKey();
 
-// What a credential gives up: its text, or nothing when it was not framed as it is made.
+// What a credential gives up: its text, or nothing when it was not framed as it is made or not sealed for this IV.
 struct OpenedCredential {
     std::optional<std::string> text;
     // Its random suffix, which only the key touches, did not come out as letters and digits: it was sealed under

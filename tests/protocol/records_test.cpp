@@ -8,6 +8,7 @@
 #include "protocol/json.h"
 #include "protocol/wire.h"
 #include "tests/codec/hex.h"
+#include "tests/protocol/heard_credentials.h"
 #include "tests/protocol/hostile_frames.h"
 
 namespace Vorn {
@@ -159,15 +160,62 @@ TEST(Credential, SealedUnderAnotherKeyIsToldApartWhateverItsPadding) {
     EXPECT_EQ(told, 4096);
 }
 
-TEST(Credential, UnderAnotherIvGarblesOnlyTheFrontAndSoIsNoOtherKey) {
+// Letters, digits and signs in turn, as a guid of another server might hold them.
+std::string Printable(size_t length) {
+    constexpr int SIGNS = '~' - '!' + 1;
+    std::string text;
+    for (size_t at = 0; at < length; ++at) text += static_cast<char>('!' + (at * 7 + length) % SIGNS);
+    return text;
+}
+
+bool OpensToNothing(const OpenedCredential& opened) {
+    return !opened.text && !opened.otherKey;
+}
+
+// Another IV changes the first block by its difference from the right one, and the prefix begins that block.
+std::vector<std::vector<uint8_t>> IvsThatSpoilThePrefix(const EncString& sealed, std::string_view key,
+                                                        const std::vector<uint8_t>& iv, size_t prefix) {
+    const auto plain = Codec::AesDecrypt(HeardCredentials::Joined(sealed), Codec::AsBytes(key), iv).value();
+    // The high bit of every byte, which no letter or digit has; then one character of the prefix turned into a sign.
+    std::vector<std::vector<uint8_t>> ivs{iv};
+    for (uint8_t& byte : ivs[0]) byte ^= 0x80;
+    for (size_t at = 0; at < prefix; ++at) ivs.emplace_back(iv)[at] ^= plain[at] ^ '-';
+    return ivs;
+}
+
+// Every length of guid that a server takes, and every length modulo the block.
+TEST(Credential, OpensUnderTheIvItWasSealedForAndNoOther) {
     const std::string key = "0123456789abcdef";
-    const std::string guid = "0f8e1c2a-3b4d-4e5f-8a9b-0c1d2e3f4a5b";
-    const EncString credential = EncryptCredential(guid, key, std::vector<uint8_t>(16, 9)).value();
-    const OpenedCredential opened = DecryptCredential(credential, key, std::vector<uint8_t>(16, 7));
-    EXPECT_FALSE(opened.otherKey);
-    ASSERT_TRUE(opened.text);
-    EXPECT_NE(opened.text->substr(0, 4), guid.substr(0, 4));
-    EXPECT_EQ(opened.text->substr(4), guid.substr(4));
+    for (size_t length = 1; length <= 160; ++length) {
+        const std::string text = Printable(length);
+        const std::vector<uint8_t> iv = Codec::RandomBytes(Codec::AES_BLOCK_BYTES);
+        const EncString sealed = EncryptCredential(text, key, iv).value();
+        EXPECT_EQ(DecryptCredential(sealed, key, iv).text, text) << length;
+        const size_t prefix = Codec::AES_BLOCK_BYTES - length % Codec::AES_BLOCK_BYTES;
+        for (const auto& other : IvsThatSpoilThePrefix(sealed, key, iv, prefix)) {
+            EXPECT_PRED1(OpensToNothing, DecryptCredential(sealed, key, other)) << length;
+        }
+    }
+}
+
+// Heard, and sent again under another connection's IV: as it was, behind the heard IV as a block, or without its
+// first block. Another IV garbles the first block alone, so it is no other key.
+TEST(Credential, HeardAndSentAgainUnderAnotherIvOpensToNothing) {
+    const std::string key = "0123456789abcdef";
+    for (const std::string& guid :
+         {std::string("0f8e1c2a-3b4d-4e5f-8a9b-0c1d2e3f4a5b"), Printable(33), Printable(32)}) {
+        const std::vector<uint8_t> heardIv = Codec::RandomBytes(Codec::AES_BLOCK_BYTES);
+        const EncString heard = EncryptCredential(guid, key, heardIv).value();
+        const size_t prefix = Codec::AES_BLOCK_BYTES - guid.size() % Codec::AES_BLOCK_BYTES;
+        const EncString forgeries[] = {
+            heard, HeardCredentials::WithBlockInFront(heard, heardIv, Codec::AES_BLOCK_BYTES),
+            HeardCredentials::WithBlockInFront(heard, heardIv, Codec::AES_BLOCK_BYTES + prefix),
+            HeardCredentials::WithoutBlock(heard, 0)};
+        for (const EncString& forged : forgeries) {
+            const auto iv = Codec::RandomBytes(Codec::AES_BLOCK_BYTES);
+            EXPECT_PRED1(OpensToNothing, DecryptCredential(forged, key, iv)) << guid;
+        }
+    }
 }
 
 // The framing counts the text in UTF-16 units, which here are 9 for 13 bytes of UTF-8.

@@ -6,6 +6,7 @@
 #include "codec/crypto.h"
 #include "protocol/wire.h"
 #include "server/secrets.h"
+#include "tests/protocol/heard_credentials.h"
 #include "tests/server/fixture.h"
 
 namespace Vorn::Server {
@@ -40,6 +41,34 @@ TEST_F(Sessions, NothingIsAnsweredWithoutALoginThatChecks) {
     stranger.LogIn();
     EXPECT_EQ(stranger.Refused(UserInfoReq{client.account.Uid}), "NOT_OWNED");
     EXPECT_EQ(stranger.Send({}).Common->Code, Code::InvalidReq);
+}
+
+// Someone who heard a login, and the IV of its handshake, sends it again on a connection of their own.
+TEST_F(Sessions, ALoginHeardOnceOpensNothingOnAnotherConnection) {
+    const std::string guids[] = {client.account.Guid,
+                                 "0f8e1c2a-3b4d-4e5f-8a9b-0c1d2e3f4a5b",
+                                 Codec::RandomLettersAndDigits(8),
+                                 Codec::RandomLettersAndDigits(15),
+                                 Codec::RandomLettersAndDigits(32),
+                                 Codec::RandomLettersAndDigits(33),
+                                 Codec::RandomLettersAndDigits(128)};
+    Client stranger(server.Port());
+    int64_t lastUid = client.account.Uid;
+    for (const std::string& guid : guids) {
+        Client owner(server.Port());
+        const std::vector<uint8_t> heardIv = owner.Ask(WarmReq{}).Iv;
+        const EncString heard = EncryptCredential(guid, LoginKey(), heardIv).value();
+        owner.LogIn({.Guid = heard});
+        lastUid = std::max(lastUid, owner.account.Uid);
+        for (const auto& [forgery, credential, endsAsSealed] : HeardCredentials::Forgeries(heard, heardIv)) {
+            stranger.Ask(WarmReq{});
+            const std::string refused = stranger.Refused(LoginReq{.Guid = credential});
+            // Only the key gives back the suffix and the padding, so without them it reads as sealed under another.
+            EXPECT_EQ(refused, endsAsSealed ? "INVALID_LOGIN" : "OTHER_LOGIN_KEY") << guid.size() << " " << forgery;
+        }
+    }
+    stranger.LogIn();
+    EXPECT_EQ(stranger.account.Uid, lastUid + 1) << "a heard login opened an account";
 }
 
 TEST_F(Sessions, AnAccountIsFoundByCredentialOrIdentityButNotByDevice) {
