@@ -129,9 +129,14 @@ TEST_F(Sessions, AGuidOfAnyFormThatAServerMightIssueGetsOnAndNoOtherOpensAnAccou
     stranger.LogIn();
     EXPECT_EQ(stranger.account.Uid, client.account.Uid + 1) << "a refused login opened an account";
 
-    const std::string takenIn[] = {
-        "0f8e1c2a-3b4d-4e5f-8a9b-0c1d2e3f4a5b", token.substr(0, 32), token, token.substr(0, 8), std::string(128, 'z'),
-        R"(!"#$%&'()*+,-./:;<=>?@[\]^_`{|}~)"};
+    // Each is a player of its own, the same letters in another case too.
+    const std::string takenIn[] = {"0f8e1c2a-3b4d-4e5f-8a9b-0c1d2e3f4a5b",
+                                   "0F8E1C2A-3B4D-4E5F-8A9B-0C1D2E3F4A5B",
+                                   token.substr(0, 32),
+                                   token,
+                                   token.substr(0, 8),
+                                   std::string(128, 'z'),
+                                   R"(!"#$%&'()*+,-./:;<=>?@[\]^_`{|}~)"};
     int64_t uid = stranger.account.Uid;
     for (const std::string& guid : takenIn) {
         for (int login = 0; login < 2; ++login) {
