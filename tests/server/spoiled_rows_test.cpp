@@ -209,8 +209,14 @@ TEST(StoredRows, NoneIsWrittenThatCouldNotBeReadBackAndWhatWasThereStays) {
     auto withPuzzle = [&](Ref<PuzzleInfo> puzzle) {
         return BattleInfo{.UserInfo = user, .UserDeck = game.UserDeck, .Puzzle = std::move(puzzle)};
     };
+    // Texts are not counted among what a message makes, but one this long is more than a message may hold.
+    const String tooLong(std::string(9 << 20, 'n'));
     const std::function<void()> refused[] = {
+        [&] { store.Save({.info = {.Uid = 1, .FacebookName = tooLong}, .state = account.state}); },
         [&] { store.Save(withState({.UserInfo = user, .UserMailInfo = Absent<UserMailInfo>(TOO_MANY)})); },
+        [&] {
+            store.Save({account.info, account.state, {.Presets = Absent<UserDeckPreset>(TOO_MANY)}});
+        },
         [&] { store.Save(withState({})); },
         [&] { store.Record(withPuzzle(PuzzleInfo{.ChainRecords = Absent<PuzzleInfo::ChainRecord>(TOO_MANY)})); },
         [&] { store.Record(withPuzzle(nullptr)); },
@@ -222,7 +228,10 @@ TEST(StoredRows, NoneIsWrittenThatCouldNotBeReadBackAndWhatWasThereStays) {
         }};
     for (size_t each = 0; each < std::size(refused); ++each) EXPECT_THROW(refused[each](), std::runtime_error) << each;
 
-    EXPECT_EQ(Encode(store.Load(1).state), Encode(account.state));
+    const Account kept = store.Load(1);
+    EXPECT_EQ(Encode(kept.info), Encode(account.info));
+    EXPECT_EQ(Encode(kept.storage), Encode(account.storage));
+    EXPECT_EQ(Encode(kept.state), Encode(account.state));
     const List<Ref<BattleInfo>> games = store.Recordings(UserInfo{.Uid = 2, .TrophyPoint = 10}, false, 0);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(Encode(games[0]), Encode(game));
