@@ -101,7 +101,7 @@ Account Store::Load(int64_t uid) {
                     .state = *Read<Update>(row.Blob(1)),
                     .storage = *Read<UserStorageInfo>(row.Blob(2)),
                     .ledger = ReadLedger(row.Blob(3))};
-    if (account.Uid() != uid || account.User().Uid != uid) throw DecodeError("A stored account names another");
+    if (account.Uid() != uid) throw DecodeError("A stored account names another");
     return account;
 }
 

@@ -269,6 +269,33 @@ TEST_F(ServedRows, AReportThatWouldBeStoredUnreadableCostsNoOtherPlayerTheirSear
     EXPECT_EQ(log.Count(PASSED_OVER), 0);
 }
 
+// Rows of accounts that need not exist, each of which reads but lacks a member that the server reads in it.
+TEST_F(ServedRows, ARecordingOrStandingThatLacksWhatIsReadInItIsPassedOver) {
+    SkipTutorial();
+    client.Fight(UNHARMED, 0);
+    const Ref<UserInfo> user = UserInfo{.Uid = 100};
+    const Ref<UserDeckInfo> deck = UserDeckInfo{.TowerInfo = state.UserDeckInfo->TowerInfo};
+    const Ref<PuzzleInfo> puzzle = PuzzleInfo{};
+    const BattleInfo games[] = {{.UserDeck = deck, .Puzzle = puzzle},
+                                {.UserInfo = user, .Puzzle = puzzle},
+                                {.UserInfo = user, .UserDeck = UserDeckInfo{}, .Puzzle = puzzle},
+                                {.UserInfo = user, .UserDeck = deck}};
+    const UserDetailInfo standings[] = {{.UserDeck = deck}, {.CachedUserInfo = user}};
+    Database file(folder.path / "accounts.sqlite", "");
+    int64_t uid = 100;
+    for (const BattleInfo& game : games) file.Run("INSERT INTO recordings VALUES (?, 0, 0, ?)", uid++, Encode(game));
+    for (const UserDetailInfo& standing : standings) {
+        file.Run("INSERT INTO standings VALUES (?, ?, 9000, ?)", client.User().CurrentSeason, uid++, Encode(standing));
+    }
+
+    Log log;
+    Client other(server.Port());
+    other.LogIn();
+    EXPECT_EQ(other.Ask(BattleSearchReq{}).Enemy->UserInfo->Uid, client.account.Uid);
+    EXPECT_LE(other.Ask(RankReq{RankReq::RankType::Current}).RankInfo.front()->UserDetailInfo->CachedUserInfo->Uid, 0);
+    EXPECT_EQ(log.Count(PASSED_OVER), std::ssize(games) + std::ssize(standings));
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, SpoiledRows, testing::ValuesIn(SPOILS),
                          [](const auto& spoil) { return std::string(spoil.param.name); });
 
