@@ -48,7 +48,7 @@ bool IsWhole(const Update& state) {
 }
 
 bool IsWhole(const BattleInfo& game) {
-    return game.UserInfo && game.UserDeck && game.UserDeck->TowerInfo && game.Puzzle;
+    return game.UserInfo && game.UserDeck->TowerInfo && game.Puzzle;
 }
 
 bool IsWhole(const UserDetailInfo& player) {
