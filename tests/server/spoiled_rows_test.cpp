@@ -240,6 +240,20 @@ TEST(StoredRows, NoneIsWrittenThatCouldNotBeReadBackAndWhatWasThereStays) {
     EXPECT_EQ(Encode(standings[0]), Encode(standing));
 }
 
+TEST(StoredRows, AnIdentityIsBoundAnewOnlyOnceItsAccountIsGone) {
+    TemporaryFolder folder;
+    Store store(folder.path);
+    for (int64_t uid : {1, 2}) store.Save({.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid}}});
+    store.Bind(Identity::Google, "g", 1);
+    EXPECT_ANY_THROW(store.Bind(Identity::Google, "g", 2));
+    EXPECT_EQ(store.Owner(Identity::Google, "g"), 1);
+
+    Database(folder.path / "accounts.sqlite", "").Run("DELETE FROM accounts WHERE uid = 1");
+    EXPECT_EQ(store.Owner(Identity::Google, "g"), std::nullopt);
+    store.Bind(Identity::Google, "g", 2);
+    EXPECT_EQ(store.Owner(Identity::Google, "g"), 2);
+}
+
 using ServedRows = ServerTest;
 
 // A report of so many absent chain records that it is just read, while the recording made of it would not be.
