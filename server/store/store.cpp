@@ -47,6 +47,7 @@ bool IsWhole(const Update& state) {
     return state.UserInfo != nullptr;
 }
 
+// An absent deck reads as one without a tower.
 bool IsWhole(const BattleInfo& game) {
     return game.UserInfo && game.UserDeck->TowerInfo && game.Puzzle;
 }
