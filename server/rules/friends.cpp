@@ -29,8 +29,10 @@ void SettleGifts(Player& player) {
 
 void ThankInviters(Player& player) {
     for (int64_t uid : player.store.TakeInviters(player.info.FacebookId)) {
-        if (uid == player.Uid()) continue;
-        Player inviter{player.store.Load(uid), player.tables, player.store, player.chance, player.now};
+        // An inviter whose account cannot be read goes without, rather than keeping the friend out.
+        std::optional<Account> account = uid == player.Uid() ? std::nullopt : player.store.LoadOther(uid);
+        if (!account) continue;
+        Player inviter{std::move(*account), player.tables, player.store, player.chance, player.now};
         ++inviter.User().JoinCount;
         SendMail(inviter, "joined", {player.Constants().FacebookJoinGift});
         player.store.Save(inviter);

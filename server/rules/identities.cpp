@@ -37,6 +37,12 @@ void Bind(Player& player, const Claim& claim) {
     if (claim.kind == Identity::Facebook) ThankInviters(player);
 }
 
+// An account that cannot be read still holds its identities, so its player goes unnamed.
+Ref<UserInfo> ShownUser(Store& store, int64_t uid) {
+    std::optional<Account> account = store.LoadOther(uid);
+    return account ? ProfileOf(*account).CachedUserInfo : nullptr;
+}
+
 }  // namespace
 
 std::optional<int64_t> FindByIdentity(Store& store, const LoginReq& request) {
@@ -53,7 +59,7 @@ AccountBindRes Answer(Player& player, const AccountBindReq& request) {
     Require(claim.has_value(), "NOT_CONNECTED");
     std::optional<int64_t> owner = player.store.Owner(claim->kind, claim->id);
     if (owner == player.Uid()) return {Outcome::AlreadyBinded, player.info};
-    if (owner) return {Outcome::UsedId, player.info, ProfileOf(player.store.Load(*owner)).CachedUserInfo};
+    if (owner) return {Outcome::UsedId, player.info, ShownUser(player.store, *owner)};
     // An account holds one identity of each kind; a second is left free.
     if (!(player.info.*claim->keptId).empty()) return {Outcome::UnusedId, player.info};
     Bind(player, *claim);

@@ -1,5 +1,6 @@
 #include "server/store/store.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "protocol/wire.h"
@@ -36,19 +37,58 @@ std::vector<int64_t> Integers(Rows rows) {
     return values;
 }
 
+// What the rules take for granted in a stored record, beyond its form.
 template <class Record>
-List<Ref<Record>> Records(Rows rows) {
-    List<Ref<Record>> records;
-    while (rows.Next()) records.push_back(Decode<Record>(rows.Blob(0)));
-    return records;
+bool IsWhole(const Record&) {
+    return true;
+}
+
+bool IsWhole(const Update& state) {
+    return state.UserInfo != nullptr;
+}
+
+// An absent deck reads as one without a tower.
+bool IsWhole(const BattleInfo& game) {
+    return game.UserInfo && game.UserDeck->TowerInfo && game.Puzzle;
+}
+
+bool IsWhole(const UserDetailInfo& player) {
+    return player.CachedUserInfo && player.UserDeck;
+}
+
+// Throws DecodeError.
+template <class Record>
+Ref<Record> Read(std::span<const uint8_t> bytes) {
+    Ref<Record> record = Decode<Record>(bytes);
+    if (!record || !IsWhole(*record)) throw DecodeError("A stored record lacks what the server reads in it");
+    return record;
+}
+
+// What could not be read back would fail whoever reads it next, so it is refused before it is written.
+template <class Record>
+std::vector<uint8_t> Storable(const Record& record) {
+    std::vector<uint8_t> bytes = Encode(record);
+    try {
+        Read<Record>(bytes);
+    } catch (const DecodeError& error) {
+        throw std::runtime_error(fmt::format("database: not written, since it would not read back: {}", error.what()));
+    }
+    return bytes;
+}
+
+Ledger ReadLedger(std::span<const uint8_t> bytes) {
+    return nlohmann::json::from_msgpack(bytes.begin(), bytes.end()).get<Ledger>();
 }
 
 }  // namespace
 
 Store::Store(const std::filesystem::path& folder) : database(FileIn(folder), SCHEMA) {}
 
+// The number of an account that is gone stays taken while identities name it, so that none of them opens another's.
 int64_t Store::NewUid() {
-    return Integers(database.Query("SELECT coalesce(max(uid), 0) + 1 FROM accounts")).front();
+    return Integers(database.Query("SELECT coalesce(max(uid), 0) + 1 FROM "
+                                   "(SELECT uid FROM accounts UNION ALL SELECT uid FROM identities)"))
+        .front();
 }
 
 std::vector<int64_t> Store::Uids() {
@@ -58,47 +98,84 @@ std::vector<int64_t> Store::Uids() {
 Account Store::Load(int64_t uid) {
     Rows row = database.Query("SELECT info, state, storage, ledger FROM accounts WHERE uid = ?", uid);
     if (!row.Next()) throw std::runtime_error("database: no account " + std::to_string(uid));
-    std::span<const uint8_t> ledger = row.Blob(3);
-    return {.info = *Decode<AccountInfo>(row.Blob(0)),
-            .state = *Decode<Update>(row.Blob(1)),
-            .storage = *Decode<UserStorageInfo>(row.Blob(2)),
-            .ledger = nlohmann::json::from_msgpack(ledger.begin(), ledger.end()).get<Ledger>()};
+    Account account{.info = *Read<AccountInfo>(row.Blob(0)),
+                    .state = *Read<Update>(row.Blob(1)),
+                    .storage = *Read<UserStorageInfo>(row.Blob(2)),
+                    .ledger = ReadLedger(row.Blob(3))};
+    if (account.Uid() != uid) throw DecodeError("A stored account names another");
+    return account;
+}
+
+std::optional<Account> Store::LoadOther(int64_t uid) {
+    try {
+        return Load(uid);
+    } catch (const std::exception& error) {
+        PassOver(fmt::format("account {}", uid), error.what());
+        return std::nullopt;
+    }
 }
 
 void Store::Save(const Account& account) {
-    database.Run("INSERT OR REPLACE INTO accounts VALUES (?, ?, ?, ?, ?)", account.Uid(), Encode(account.info),
-                 Encode(account.state), Encode(account.storage), nlohmann::json::to_msgpack(account.ledger));
+    database.Run("INSERT OR REPLACE INTO accounts VALUES (?, ?, ?, ?, ?)", account.Uid(), Storable(account.info),
+                 Storable(account.state), Storable(account.storage), nlohmann::json::to_msgpack(account.ledger));
 }
 
 std::optional<int64_t> Store::Owner(Identity kind, std::string_view id) {
-    Rows row = database.Query("SELECT uid FROM identities WHERE kind = ? AND id = ?", static_cast<int>(kind), id);
-    return row.Next() ? std::optional(row.Integer(0)) : std::nullopt;
+    Rows row = database.Query("SELECT uid, uid IN (SELECT uid FROM accounts) FROM identities WHERE kind = ? AND id = ?",
+                              static_cast<int>(kind), id);
+    if (!row.Next()) return std::nullopt;
+    if (row.Integer(1)) return row.Integer(0);
+    PassOver(fmt::format("an identity of account {}", row.Integer(0)), "the account is gone");
+    return std::nullopt;
 }
 
 void Store::Bind(Identity kind, std::string_view id, int64_t uid) {
+    database.Run("DELETE FROM identities WHERE kind = ? AND id = ? AND uid NOT IN (SELECT uid FROM accounts)",
+                 static_cast<int>(kind), id);
     database.Run("INSERT INTO identities VALUES (?, ?, ?)", static_cast<int>(kind), id, uid);
+}
+
+// Rows of a record and of its account's number.
+template <class Record>
+List<Ref<Record>> Store::Readable(Rows rows, std::string_view kind) {
+    List<Ref<Record>> records;
+    while (rows.Next()) {
+        try {
+            records.push_back(Read<Record>(rows.Blob(0)));
+        } catch (const DecodeError& error) {
+            PassOver(fmt::format("the {} of account {}", kind, rows.Integer(1)), error.what());
+        }
+    }
+    return records;
+}
+
+void Store::PassOver(const std::string& row, std::string_view reason) {
+    if (!passedOver.insert(row).second) return;
+    fmt::print(stderr, "database: passing over {}, which cannot be read: {}\n", row, reason);
 }
 
 void Store::Record(const BattleInfo& game) {
     database.Run("INSERT OR REPLACE INTO recordings VALUES (?, ?, ?, ?)", game.UserInfo->Uid, game.IsBlitz,
-                 game.UserInfo->TrophyPoint, Encode(game));
+                 game.UserInfo->TrophyPoint, Storable(game));
 }
 
 List<Ref<BattleInfo>> Store::Recordings(const UserInfo& seeker, bool blitz, int range) {
-    return Records<BattleInfo>(
-        database.Query("SELECT game FROM recordings WHERE uid != ?1 AND blitz = ?2 AND abs(trophies - ?3) <= ?4 "
+    return Readable<BattleInfo>(
+        database.Query("SELECT game, uid FROM recordings WHERE uid != ?1 AND blitz = ?2 AND abs(trophies - ?3) <= ?4 "
                        "ORDER BY abs(trophies - ?3) LIMIT 10",
-                       seeker.Uid, blitz, seeker.TrophyPoint, range));
+                       seeker.Uid, blitz, seeker.TrophyPoint, range),
+        blitz ? "blitz recording" : "recording");
 }
 
 void Store::SetStanding(int season, const UserDetailInfo& player) {
     database.Run("INSERT OR REPLACE INTO standings VALUES (?, ?, ?, ?)", season, player.CachedUserInfo->Uid,
-                 player.CachedUserInfo->TrophyPoint, Encode(player));
+                 player.CachedUserInfo->TrophyPoint, Storable(player));
 }
 
 List<Ref<UserDetailInfo>> Store::Standings(int season) {
-    return Records<UserDetailInfo>(
-        database.Query("SELECT player FROM standings WHERE season = ? ORDER BY trophies DESC, uid", season));
+    return Readable<UserDetailInfo>(
+        database.Query("SELECT player, uid FROM standings WHERE season = ? ORDER BY trophies DESC, uid", season),
+        fmt::format("standing in season {}", season));
 }
 
 bool Store::AddTransaction(std::string_view id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "server/store/account.h"
 #include "server/store/database.h"
@@ -10,7 +11,9 @@ namespace Vorn::Server {
 // What an account can be found by. The values are stored.
 enum class Identity { Guid = 1, Facebook, Google, AppleAuth, AppleGames };
 
-// The accounts, and what they share: recorded games, standings, store transactions.
+// The accounts, and what they share: recorded games, standings, store transactions. What one player reads of another's
+// passes over a row that cannot be read, so that a spoiled row costs nobody but its owner; and a row that could not be
+// read back is never written.
 class Store {
 public:
     explicit Store(const std::filesystem::path& folder);
@@ -19,9 +22,13 @@ public:
 
     int64_t NewUid();
     std::vector<int64_t> Uids();
+    // Throws when the account cannot be read.
     Account Load(int64_t uid);
+    // Another player's account: none when it is gone or cannot be read.
+    std::optional<Account> LoadOther(int64_t uid);
     void Save(const Account& account);
 
+    // An identity whose account is gone belongs to nobody, and is bound anew.
     std::optional<int64_t> Owner(Identity kind, std::string_view id);
     void Bind(Identity kind, std::string_view id, int64_t uid);
 
@@ -42,7 +49,13 @@ public:
     std::vector<int64_t> TakeInviters(std::string_view friendId);
 
 private:
+    template <class Record>
+    List<Ref<Record>> Readable(Rows rows, std::string_view kind);
+    // Logs a row the first time that it is passed over.
+    void PassOver(const std::string& row, std::string_view reason);
+
     Database database;
+    std::set<std::string> passedOver;
 };
 
 }  // namespace Vorn::Server
