@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "protocol/wire.h"
@@ -8,6 +10,7 @@ namespace Vorn::Server {
 namespace {
 
 using Bounds = ServerTest;
+using Span = PuzzleInfo::SpiritRecord;
 
 std::vector<std::string> Texts(Rows rows) {
     std::vector<std::string> texts;
@@ -243,6 +246,108 @@ TEST_F(Bounds, ANameIsHeldToTheRuleOfTheGamesNamePrompt) {
          {std::string("J\u00f3-Ann O'B.2"), std::string("Zoe\u0308"), Text(12), std::string("\u0663\u216b")}) {
         client.Ask(NameReq{name});
         EXPECT_EQ(client.User().Name, name);
+    }
+}
+
+Ref<Span> Window(float start, float end, List<int> blocks = {0, 2, 1, 0, 0, 3}) {
+    return Span{start, end, std::move(blocks)};
+}
+
+// The log of a match of so many seconds, cut short by a fallen tower or not, in which these windows saw clears.
+PuzzleInfo Log(float seconds, List<Ref<Span>> windows) {
+    return {.BlockSeed = 77,
+            .SwapRecords = {PuzzleInfo::SwapRecord{120, 2, 3, 2, 4}},
+            .TotalRecord = Span{0, seconds, {1, 4, 4, 4, 4, 4}},
+            .SampledRecords = std::move(windows)};
+}
+
+// Blocks were cleared in every window, and the first on the very start.
+List<Ref<Span>> EveryWindowUntil(float end) {
+    List<Ref<Span>> windows{Window(0, 0)};
+    for (float start = 0; start < end; start += 5) windows.push_back(Window(start, start + 5));
+    return windows;
+}
+
+PuzzleInfo With(PuzzleInfo log, const std::function<void(PuzzleInfo&)>& change) {
+    change(log);
+    return log;
+}
+
+struct Game {
+    std::string kind;
+    bool blitz;
+    PuzzleInfo log;
+    bool recorded;
+};
+
+std::vector<Game> Games() {
+    const PuzzleInfo normal = Log(150, {Window(0, 5), Window(10, 10), Window(10, 15), Window(145, 150)});
+    const auto crafted = [&](const std::string& kind, const std::function<void(PuzzleInfo&)>& change) {
+        return Game{kind, false, With(normal, change), false};
+    };
+    const auto windows = [&](const std::string& kind, List<Ref<Span>> sampled) {
+        return Game{kind, false, Log(150, std::move(sampled)), false};
+    };
+    const auto total = [&](const std::string& kind, Span record) {
+        return crafted(kind, [=](PuzzleInfo& log) { log.TotalRecord = record; });
+    };
+    List<Ref<Span>> sixtyThousand;
+    for (int window = 0; window < 60'000; ++window) sixtyThousand.push_back(Window(5.0f * window, 5.0f * window + 5));
+    return {
+        {"normal", false, normal, true},
+        {"blitz", true, Log(120, {Window(0, 5), Window(115, 120)}), true},
+        {"overtime, with clears in every window", false, Log(210, EveryWindowUntil(215)), true},
+        {"blitz with overtime", true, Log(165, {Window(160, 165), Window(165, 170)}), true},
+        {"a tower fallen early", false, Log(37, {Window(30, 35), Window(35, 40)}), true},
+        // As ever, a game in which nothing was cleared is no opponent.
+        {"no block cleared", false,
+         With(Log(150, EMPTY_LIST), [](PuzzleInfo& log) { log.TotalRecord->BlockSpirits = {0, 0, 0, 0, 0, 0}; }),
+         false},
+        crafted("a chain record", [](PuzzleInfo& log) { log.ChainRecords = {PuzzleInfo::ChainRecord{}}; }),
+        crafted("no chain records, but given", [](PuzzleInfo& log) { log.ChainRecords = EMPTY_LIST; }),
+        crafted("two million absent chain records",
+                [](PuzzleInfo& log) { log.ChainRecords.assign(2'000'000, nullptr); }),
+        windows("a window off the rate", {Window(4, 10)}),
+        windows("a window of two", {Window(0, 10)}),
+        windows("a window before the fight", {Window(-5, 0)}),
+        windows("a window after the fight", {Window(210, 215), Window(215, 220)}),
+        windows("sixty thousand windows", sixtyThousand),
+        windows("windows out of order", {Window(10, 15), Window(0, 5)}),
+        windows("a window twice", {Window(0, 5), Window(0, 5)}),
+        windows("a clear on the edge twice", {Window(10, 10), Window(10, 10)}),
+        windows("a window of five counts", {Window(0, 5, {1, 1, 1, 1, 1})}),
+        windows("a window of a negative count", {Window(0, 5, {0, 0, -1, 0, 0, 0})}),
+        windows("a window of more than a match clears", {Window(0, 5, {0, 10'001, 0, 0, 0, 0})}),
+        windows("a window of no number", {Window(NAN, NAN)}),
+        crafted("no total", [](PuzzleInfo& log) { log.TotalRecord = nullptr; }),
+        total("a total from the first second", {1, 150, {1, 4, 4, 4, 4, 4}}),
+        total("a total of part of a second", {0, 95.5f, {1, 4, 4, 4, 4, 4}}),
+        total("a total longer than the fight", {0, 211, {1, 4, 4, 4, 4, 4}}),
+        total("a total of seven counts", {0, 150, {1, 4, 4, 4, 4, 4, 4}}),
+        {"blitz, a total longer than its fight", true, Log(166, {Window(0, 5)}), false},
+        {"blitz, a window after its fight", true, Log(165, {Window(170, 175)}), false},
+    };
+}
+
+// Another player meets the latest game of each kind that a match gave, and never one that no match gives.
+TEST_F(Bounds, AReportIsRecordedForOthersOnlyInTheShapeOfARealMatch) {
+    SkipTutorial();
+    Client other(server.Port());
+    other.LogIn();
+    std::map<bool, PuzzleInfo> met;
+    for (const Game& game : Games()) {
+        SCOPED_TRACE(game.kind);
+        const String guid = client.Ask(BattleSearchReq{game.blitz}).Enemy->BattleGuid;
+        const BattleReportInfo report{.PlayerPuzzle = game.log, .PlayerTowerHp = UNHARMED, .EnemyTowerHp = UNHARMED};
+        const BattleReportRes reply = client.Ask(BattleReportReq{report, guid});
+        EXPECT_EQ(reply.BattleResult->BattleResult, BattleResult::Draw);
+        EXPECT_GT(AmountOf(*reply.BattleReward, ResourceType::Money), 0);
+        if (game.recorded) met[game.blitz] = With(game.log, [](PuzzleInfo& log) { log.SwapRecords = EMPTY_LIST; });
+
+        const BattleInfo enemy = *other.Ask(BattleSearchReq{game.blitz}).Enemy;
+        const bool anyMet = met.contains(game.blitz);
+        ASSERT_EQ(enemy.UserInfo->Uid, anyMet ? client.account.Uid : 0);
+        EXPECT_EQ(Encode(*enemy.Puzzle), Encode(anyMet ? met[game.blitz] : *enemy.Puzzle));
     }
 }
 
