@@ -40,12 +40,6 @@ void NoteReview(Player& player) {
     if (!std::exchange(player.User().GoogleReview, true)) SendMail(player, "review", {player.Constants().ReviewGift});
 }
 
-// Other players' labels show the name, and would read angle brackets as tags.
-bool IsPlain(std::string_view name) {
-    auto forbidden = [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '>'; };
-    return std::ranges::none_of(name, forbidden) && name.find_first_not_of(' ') != std::string_view::npos;
-}
-
 }  // namespace
 
 void Found(Player& player) {
@@ -107,7 +101,8 @@ SessionUpdateRes Answer(Player& player, const SessionUpdateReq& request) {
 }
 
 NameRes Answer(Player& player, const NameReq& request) {
-    Require(HasLength(request.Name, player.Constants().MaxNameLength) && IsPlain(request.Name), "INVALID_NAME");
+    // Other players meet the name in rankings and on match plates, whose labels would read angle brackets as tags.
+    Require(IsName(request.Name, player.Constants().MaxNameLength), "INVALID_NAME");
     UserInfo& user = player.User();
     user.Name = request.Name;
     user.SendNameReq = false;

@@ -92,7 +92,7 @@ BattleReportRes Answer(Player& player, const BattleReportReq& request) {
     const PuzzleInfo puzzle = *request.BattleReport->PlayerPuzzle;
     bool won = result.BattleResult == BattleResult::Win;
     CountResult(player.User(), result, match.blitz);
-    UpdateForm(player, result.BattleResult, PaceOf(puzzle));
+    UpdateForm(player, result.BattleResult, PaceOf(player, puzzle, match.blitz));
     if (match.blitz) Tally(player, FinishCond::DailyStartByBlitz);
 
     Spoils spoils(player);

@@ -9,6 +9,21 @@ constexpr int PRESET_COUNT = 3;
 constexpr std::array DECK_SLOTS{&UserInfo::UnitDeck1, &UserInfo::UnitDeck2, &UserInfo::UnitDeck3, &UserInfo::UnitDeck4,
                                 &UserInfo::UnitDeck5};
 
+size_t UnitGroupCount(const Tables& tables) {
+    std::set<int> groups;
+    for (const auto& unit : tables.UnitData) groups.insert(unit->Group);
+    return groups.size();
+}
+
+// The game keeps three presets of a deck each, and marks each unit group as new or found at most once.
+bool IsStorageOfTheGame(const Tables& tables, const UserStorageInfo& storage) {
+    auto isDeck = [](const Ref<UserDeckPreset>& preset) { return preset->UnitSeqs.size() <= DECK_SLOTS.size(); };
+    const size_t groups = UnitGroupCount(tables);
+    return storage.PresetIndex >= 0 && storage.PresetIndex < PRESET_COUNT &&
+           std::ssize(storage.Presets) <= PRESET_COUNT && std::ranges::all_of(storage.Presets, isDeck) &&
+           storage.Units.size() <= groups && storage.UnitsFound.size() <= groups;
+}
+
 }  // namespace
 
 void SetDeck(Player& player, const List<int64_t>& units, int64_t tower) {
@@ -48,7 +63,7 @@ DeckChangeRes Answer(Player& player, const DeckChangeReq& request) {
     SetDeck(player, request.UnitDeck, request.Tower);
     if (!request.Storage) return {};
     const UserStorageInfo& storage = *request.Storage;
-    Require(storage.PresetIndex >= 0 && storage.PresetIndex < PRESET_COUNT, "INVALID_DECK");
+    Require(IsStorageOfTheGame(player.tables, storage), "INVALID_DECK");
     player.storage = storage;
     return {storage};
 }

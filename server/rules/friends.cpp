@@ -1,17 +1,24 @@
 #include "server/rules/friends.h"
 
 #include "server/rules/mail.h"
+#include "server/rules/text.h"
 
 namespace Vorn::Server {
 namespace {
 
 using Status = GiftInfo::GiftStatus;
 
+// As many as the friends list shows. The social network's dialog may return more recipients than are invited.
 constexpr size_t MAX_FRIENDS = 1000;
 
 bool CanAsk(const Player& player, const String& friendId) {
     const GiftInfo* gift = Find(player.state.GiftInfo, &GiftInfo::Id, friendId);
     return gift ? gift->Status == Status::Deleted : !friendId.empty() && player.state.GiftInfo.size() < MAX_FRIENDS;
+}
+
+// An empty id, which the game drops, is passed over.
+void RequireFriends(const List<String>& ids) {
+    Require(ids.size() <= MAX_FRIENDS && std::ranges::all_of(ids, FitsPlatformId), "INVALID_FRIENDS");
 }
 
 GiftInfo& GiftOf(Player& player, const String& friendId) {
@@ -54,6 +61,7 @@ FacebookRewardRes Answer(Player& player, const FacebookRewardReq&) {
 }
 
 InviteRes Answer(Player& player, const InviteReq& request) {
+    RequireFriends(request.InviteIds);
     int& total = player.User().InviteCount;
     const int before = total;
     for (const String& id : request.InviteIds) {
@@ -74,6 +82,7 @@ PreGiftRequestRes Answer(Player& player, const PreGiftRequestReq& request) {
 }
 
 GiftRequestRes Answer(Player& player, const GiftRequestReq& request) {
+    RequireFriends(request.SendToIds);
     double arrival = player.now + player.Constants().FacebookFriendGiftCoolSecond;
     for (const String& id : request.SendToIds) {
         if (CanAsk(player, id)) GiftOf(player, id) = {id, arrival, Status::Waiting};

@@ -2,11 +2,16 @@
 
 #include "server/rules/deck.h"
 #include "server/rules/friends.h"
+#include "server/rules/text.h"
 
 namespace Vorn::Server {
 namespace {
 
 using Outcome = AccountBindRes::BindResultType;
+
+// Platforms give names of some 50 characters, and an e-mail address has at most 320 by its standard.
+constexpr int MAX_PLATFORM_NAME_UNITS = 256;
+constexpr int MAX_EMAIL_UNITS = 320;
 
 // One platform identity, and where the account keeps it.
 struct Claim {
@@ -17,7 +22,7 @@ struct Claim {
     String AccountInfo::*keptName;
 };
 
-std::optional<Claim> ClaimOf(const auto& request) {
+std::optional<Claim> AnyClaimOf(const auto& request) {
     using Info = AccountInfo;
     const Claim claims[] = {
         {Identity::AppleAuth, request.AppleAuthId, request.AppleAuthName, &Info::AppleAuthId, &Info::AppleAuthName},
@@ -28,6 +33,13 @@ std::optional<Claim> ClaimOf(const auto& request) {
         if (!claim.id.empty()) return claim;
     }
     return std::nullopt;
+}
+
+// The identity is kept, so it has to be one that a platform could have issued.
+std::optional<Claim> ClaimOf(const auto& request) {
+    std::optional<Claim> claim = AnyClaimOf(request);
+    Require(!claim || (FitsPlatformId(claim->id) && FitsIn(claim->name, MAX_PLATFORM_NAME_UNITS)), "INVALID_IDENTITY");
+    return claim;
 }
 
 void Bind(Player& player, const Claim& claim) {
@@ -55,6 +67,7 @@ void BindAtLogin(Player& player, const LoginReq& request) {
 }
 
 AccountBindRes Answer(Player& player, const AccountBindReq& request) {
+    Require(FitsIn(request.FacebookEmail, MAX_EMAIL_UNITS), "INVALID_IDENTITY");
     std::optional<Claim> claim = ClaimOf(request);
     Require(claim.has_value(), "NOT_CONNECTED");
     std::optional<int64_t> owner = player.store.Owner(claim->kind, claim->id);

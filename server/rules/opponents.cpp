@@ -14,13 +14,51 @@ constexpr size_t SHIPPED_CANDIDATES = 3;
 constexpr size_t BLOCK_KINDS = 6;
 constexpr int MAX_BLOCKS_OF_A_KIND = 10'000;
 
-bool IsSound(const Ref<SpiritRecord>& span) {
+bool HasBlockCounts(const SpiritRecord& span) {
     auto plausible = [](int blocks) { return blocks >= 0 && blocks <= MAX_BLOCKS_OF_A_KIND; };
-    return span->BlockSpirits.size() == BLOCK_KINDS && std::ranges::all_of(span->BlockSpirits, plausible) &&
-           span->Start >= 0 && span->Start <= span->End && std::isfinite(span->End);
+    return span.BlockSpirits.size() == BLOCK_KINDS && std::ranges::all_of(span.BlockSpirits, plausible);
+}
+
+// The regular time and the overtime, at the most.
+float FightSeconds(const ConstantsData& constants, bool blitz) {
+    const BattleConstantsData& timings = *(blitz ? constants.Blitz : constants.Normal);
+    return static_cast<float>(timings.PuzzlePlayTime + timings.PuzzleExtraTime);
+}
+
+// The game counts the whole match in whole seconds.
+bool IsTotal(const SpiritRecord& total, float fightSeconds) {
+    return HasBlockCounts(total) && total.Start == 0 && total.End <= fightSeconds && std::trunc(total.End) == total.End;
+}
+
+// A window opens at a multiple of the rate and closes at the next, or where it opened when its first block was
+// cleared on the multiple. The clock's steps may carry the last window past the end of the fight.
+bool IsWindow(const SpiritRecord& window, float rate, float fightSeconds) {
+    const float index = std::round(window.Start / rate);
+    const bool closes = window.End == window.Start || window.End == rate * (index + 1);
+    return HasBlockCounts(window) && window.Start >= 0 && window.Start == rate * index && closes &&
+           window.End <= fightSeconds + rate;
+}
+
+// A block cleared after the last window closed opens the next, at or after its end. For windows of that shape this is
+// to close later.
+bool AreInOrder(const List<Ref<SpiritRecord>>& windows) {
+    auto closesNoLater = [](const auto& earlier, const auto& later) { return later->End <= earlier->End; };
+    return std::ranges::adjacent_find(windows, closesNoLater) == windows.end();
+}
+
+// Without a rate, with which the game makes no windows, no window passes as a multiple of it.
+bool AreWindows(const List<Ref<SpiritRecord>>& windows, float rate, float fightSeconds) {
+    auto isWindow = [&](const Ref<SpiritRecord>& window) { return IsWindow(*window, rate, fightSeconds); };
+    return std::ranges::all_of(windows, isWindow) && AreInOrder(windows);
 }
 
 }  // namespace
+
+bool IsMatchLog(const ConstantsData& constants, const PuzzleInfo& puzzle, bool blitz) {
+    const float fightSeconds = FightSeconds(constants, blitz);
+    return puzzle.ChainRecords.IsNil() && IsTotal(*puzzle.TotalRecord, fightSeconds) &&
+           AreWindows(puzzle.SampledRecords, constants.SpiritSampleRate, fightSeconds);
+}
 
 BattleInfo ShippedOpponent(Player& player, int trophies) {
     std::vector<Ref<BattleInfo>> nearest = player.tables.Opponents;
@@ -40,7 +78,7 @@ BattleInfo FindOpponent(Player& player, bool blitz) {
 }
 
 void RecordGame(Player& player, PuzzleInfo puzzle, bool blitz) {
-    if (PaceOf(puzzle) == 0) return;
+    if (PaceOf(player, puzzle, blitz) == 0) return;
     puzzle.SwapRecords = EMPTY_LIST;
     if (puzzle.SampledRecords.IsNil()) puzzle.SampledRecords = EMPTY_LIST;
     UserDetailInfo profile = ProfileOf(player);
@@ -50,8 +88,8 @@ void RecordGame(Player& player, PuzzleInfo puzzle, bool blitz) {
                          .IsBlitz = blitz});
 }
 
-float PaceOf(const PuzzleInfo& puzzle) {
-    if (!IsSound(puzzle.TotalRecord) || !std::ranges::all_of(puzzle.SampledRecords, IsSound)) return 0;
+float PaceOf(const Player& player, const PuzzleInfo& puzzle, bool blitz) {
+    if (!IsMatchLog(player.Constants(), puzzle, blitz)) return 0;
     const SpiritRecord& total = *puzzle.TotalRecord;
     return total.End < 1 ? 0 : std::reduce(total.BlockSpirits.begin(), total.BlockSpirits.end()) / total.End;
 }

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "server/rules/text.h"
 #include "server/rules/wallet.h"
 
 namespace Vorn::Server {
@@ -35,6 +36,7 @@ PreCashBuyRes Answer(Player& player, const PreCashBuyReq& request) {
 }
 
 CashBuyRes Answer(Player& player, const CashBuyReq& request) {
+    Require(FitsPlatformId(request.TransactionId), "INVALID_RECEIPT");
     // A client repeats its report until one succeeds, so a repetition succeeds too, and brings nothing.
     if (player.ledger.delivered.contains(request.Seq)) return {RewardInfo{}};
     if (!request.TransactionId.empty() && !player.store.AddTransaction(request.TransactionId)) return {RewardInfo{}};

@@ -6,5 +6,13 @@ namespace Vorn::Server {
 
 // Whether the text is UTF-8 of 1 to `longest` UTF-16 units, which is how the client counts.
 bool HasLength(std::string_view text, int longest);
+// Whether the text is UTF-8 of at most `longest` UTF-16 units. An empty text is.
+bool FitsIn(std::string_view text, int longest);
+// Whether the game's own name prompt lets the text through: of 1 to `longest` UTF-16 units, each character a letter, a
+// mark, a digit or one of a few signs, and not all of them blanks.
+bool IsName(std::string_view text, int longest);
+// Whether the text has the form of the ids that the platforms issue for accounts, friends and store transactions. An
+// empty text, which names none, has.
+bool FitsPlatformId(std::string_view text);
 
 }  // namespace Vorn::Server
