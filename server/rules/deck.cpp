@@ -41,22 +41,25 @@ UserDeckInfo DeckOf(const Account& account) {
     return deck;
 }
 
-UserDetailInfo ProfileOf(const Account& account) {
+UserInfo ShownUserOf(const Account& account) {
     const UserInfo& user = account.User();
-    UserInfo shown{.Uid = user.Uid,
-                   .Name = user.Name,
-                   .LeagueId = user.LeagueId,
-                   .RegionId = user.RegionId,
-                   .TotalWin = user.TotalWin,
-                   .Level = user.Level,
-                   .TrophyPoint = user.TrophyPoint,
-                   .AdventureWin = user.AdventureWin,
-                   .ChallengeWinRecord = user.ChallengeWinRecord,
-                   .RecentBattleRecords = user.RecentBattleRecords,
-                   .RecentPuzzleRecords = user.RecentPuzzleRecords,
-                   .RecentWinRate = user.RecentWinRate,
-                   .RecentPps = user.RecentPps};
-    return {shown, DeckOf(account)};
+    return {.Uid = user.Uid,
+            .Name = user.Name,
+            .LeagueId = user.LeagueId,
+            .RegionId = user.RegionId,
+            .TotalWin = user.TotalWin,
+            .Level = user.Level,
+            .TrophyPoint = user.TrophyPoint,
+            .AdventureWin = user.AdventureWin,
+            .ChallengeWinRecord = user.ChallengeWinRecord,
+            .RecentBattleRecords = user.RecentBattleRecords,
+            .RecentPuzzleRecords = user.RecentPuzzleRecords,
+            .RecentWinRate = user.RecentWinRate,
+            .RecentPps = user.RecentPps};
+}
+
+UserDetailInfo ProfileOf(const Account& account) {
+    return {ShownUserOf(account), DeckOf(account)};
 }
 
 DeckChangeRes Answer(Player& player, const DeckChangeReq& request) {

@@ -49,10 +49,11 @@ void Bind(Player& player, const Claim& claim) {
     if (claim.kind == Identity::Facebook) ThankInviters(player);
 }
 
-// An account that cannot be read still holds its identities, so its player goes unnamed.
+// An account that cannot be read still holds its identities, so its player goes unnamed. Its deck is not read, so
+// that one that the account could not field costs nobody else their bind.
 Ref<UserInfo> ShownUser(Store& store, int64_t uid) {
     std::optional<Account> account = store.LoadOther(uid);
-    return account ? ProfileOf(*account).CachedUserInfo : nullptr;
+    return account ? Ref<UserInfo>(ShownUserOf(*account)) : nullptr;
 }
 
 }  // namespace

@@ -310,6 +310,23 @@ TEST_F(ServedRows, ARecordingOrStandingThatLacksWhatIsReadInItIsPassedOver) {
     EXPECT_EQ(log.Count(PASSED_OVER), std::ssize(games) + std::ssize(standings));
 }
 
+// An account whose deck names a unit that it does not hold can field no match, yet it still holds its identities.
+TEST_F(ServedRows, ABindToAnIdOfAnAccountThatCannotFieldItsDeckNamesItsPlayer) {
+    client.Ask(AccountBindReq{.GoogleId = "g"});
+    Database file(folder.path / "accounts.sqlite", "");
+    Rows row = file.Query("SELECT state FROM accounts WHERE uid = ?", client.account.Uid);
+    ASSERT_TRUE(row.Next());
+    Update spoiled = *Decode<Update>(row.Blob(0));
+    spoiled.UserInfo->UnitDeck1 = -1;
+    file.Run("UPDATE accounts SET state = ? WHERE uid = ?", Encode(spoiled), client.account.Uid);
+
+    Client other(server.Port());
+    other.LogIn();
+    AccountBindRes bind = other.Ask(AccountBindReq{.GoogleId = "g"});
+    EXPECT_EQ(bind.BindResult, Bound::UsedId);
+    EXPECT_EQ(bind.UsedIdUserInfo->Uid, client.account.Uid);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, SpoiledRows, testing::ValuesIn(SPOILS),
                          [](const auto& spoil) { return std::string(spoil.param.name); });
 
