@@ -9,8 +9,15 @@
 namespace Vorn::Server {
 namespace {
 
+// Declared first in a scope, it gives back what a large message took once the message and its reply are gone, also
+// when reading it failed.
+struct GiveBackOnLeaving {
+    ~GiveBackOnLeaving() { GiveBackReadMessages(); }
+};
+
 Conversation Converse(Game& game, const Interceptor& interceptor, Carrier carrier) {
     return [session = Session(game), &interceptor, carrier](std::span<const uint8_t> message) mutable {
+        const GiveBackOnLeaving giveBack;
         const auto respond = [&] { return session.Respond(*Decode<BaseReq>(message)); };
         const BaseRes reply = interceptor ? interceptor(respond) : respond();
         return carrier == Carrier::Http ? EncodePlain(reply) : Encode(reply);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <fmt/format.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -12,16 +14,20 @@ namespace Vorn {
 inline namespace Protocols {
 namespace {
 
-// What the records and lists made of one message may take. The tables, the largest, take some 400 kB. One byte can
-// stand for a record of hundreds, so a frame within every other bound could still fill the memory. Texts and bytes are
-// left out: they take about what they took on the wire.
-constexpr size_t MAX_MADE_BYTES = 32 << 20;
-// What the heap spends on an allocation besides the bytes asked for, about.
-constexpr size_t ALLOCATION_OVERHEAD = 32;
+// What the heap spends on an allocation besides the bytes asked for, about: its header and the rounding up.
+constexpr size_t ALLOCATION_OVERHEAD = 16;
+// A shared record carries its count of owners beside it.
+constexpr size_t OWNERS_COUNT_BYTES = 16;
 // Unpacked bytes up to this are kept for the next message; the tables of a grown game take half of it.
 constexpr size_t KEPT_SCRATCH_BYTES = 1 << 20;
-// After a message that made more, the heap gives the system back its free pages; the tables take a tenth of it.
-constexpr size_t TRIMMED_AFTER_MADE_BYTES = 4 << 20;
+// After a message that took more, the heap gives the system back its free pages; the tables take some 0.4 MB.
+constexpr size_t GIVEN_BACK_AFTER_BYTES = 512 << 10;
+
+// A text as short as this lives inside its String and takes nothing from the heap.
+size_t SmallTextBytes() {
+    static const size_t bytes = std::string().capacity();
+    return bytes;
+}
 
 // No record contains its own kind, so the depth of these calls does not depend on the data.
 struct Decoder {
@@ -40,7 +46,16 @@ struct Decoder {
     void Read(float& value) { value = reader.ReadFloat(); }
     void Read(double& value) { value = reader.ReadDouble(); }
 
-    void Read(String& text) { text = reader.TryReadNil() ? String() : String(reader.ReadString()); }
+    void Read(String& text) {
+        if (reader.TryReadNil()) {
+            text = String();
+            return;
+        }
+        const std::string_view read = reader.ReadString();
+        // With the terminating zero. Bytes are not counted: no list holds them, so they take what they took unpacked.
+        if (read.size() > SmallTextBytes()) Spend(read.size() + 1);
+        text = String(read);
+    }
 
     template <Enumeration T>
     void Read(T& value) {
@@ -79,7 +94,7 @@ struct Decoder {
     void Read(Ref<T>& record) {
         if (reader.TryReadNil()) return;
         const size_t count = reader.ReadArrayHeader();
-        Spend(sizeof(T));
+        Spend(sizeof(T) + OWNERS_COUNT_BYTES);
         record = std::make_shared<T>();
         Members members{*this, count};
         Description<T>::ForEachMember(*record.get(), members);
@@ -129,34 +144,63 @@ std::vector<uint8_t>& Scratch() {
     return scratch;
 }
 
-// Gives back what a large message took once it has been read or refused: the unpacked bytes, and the pages that the
-// heap would otherwise keep for itself, of what was made and is gone again.
-class LargeMessageTrimmer {
+// The most that one message read on this thread has taken since the heap last gave back: its frame, which whoever read
+// it holds until then, its unpacked bytes and what was made of it.
+size_t& LargestTaken() {
+    thread_local size_t largest = 0;
+    return largest;
+}
+
+// Lets go of unpacked bytes that would otherwise stay for the next message, and notes what the message took, once it
+// has been read or refused.
+class ScratchRelease {
 public:
-    explicit LargeMessageTrimmer(const size_t& made) : made(made) {}
-    ~LargeMessageTrimmer() {
-        if (Scratch().capacity() <= KEPT_SCRATCH_BYTES && made <= TRIMMED_AFTER_MADE_BYTES) return;
-        std::vector<uint8_t>().swap(Scratch());
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
+    ScratchRelease(size_t frame, const size_t& made) : frame(frame), made(made) {}
+    ~ScratchRelease() {
+        LargestTaken() = std::max(LargestTaken(), frame + Scratch().capacity() + made);
+        if (Scratch().capacity() > KEPT_SCRATCH_BYTES) std::vector<uint8_t>().swap(Scratch());
     }
 
 private:
+    const size_t frame;
     const size_t& made;
 };
+
+#ifdef __GLIBC__
+// Where the heap begins. Once it has freed a large block it raises both for good, and a thread's heap then keeps tens
+// of MB; set, they stay where they are.
+constexpr int MAPPED_AND_TRIMMED_FROM_BYTES = 128 << 10;
+// Only the freeing of a block this large makes the heap of a thread other than the first give back its top, which
+// malloc_trim leaves alone.
+constexpr size_t TOP_TRIMMING_BYTES = 64 << 10;
+
+void GiveBackToTheSystem() {
+    [[maybe_unused]] static const bool pinned = mallopt(M_MMAP_THRESHOLD, MAPPED_AND_TRIMMED_FROM_BYTES) &&
+                                                mallopt(M_TRIM_THRESHOLD, MAPPED_AND_TRIMMED_FROM_BYTES);
+    malloc_trim(0);
+    void* volatile block = malloc(TOP_TRIMMING_BYTES);
+    free(block);
+}
+#endif
 
 }  // namespace
 
 template <class T>
 Ref<T> Decode(std::span<const uint8_t> bytes) {
     Decoder decoder{Codec::Reader({})};
-    const LargeMessageTrimmer trimmer(decoder.made);
-    // Made after the trimmer, so that what a refused message made is gone before the heap is trimmed.
+    const ScratchRelease release(bytes.size(), decoder.made);
     Ref<T> record;
     decoder.reader = Codec::Reader(Codec::Unframe(bytes, Scratch()));
     decoder.Read(record);
     return record;
+}
+
+// Trimming while the message is still held would give back nothing of it.
+void GiveBackReadMessages() {
+    if (std::exchange(LargestTaken(), 0) <= GIVEN_BACK_AFTER_BYTES) return;
+#ifdef __GLIBC__
+    GiveBackToTheSystem();
+#endif
 }
 
 #define INSTANTIATE(T) template Ref<T> Decode<T>(std::span<const uint8_t>);
