@@ -28,8 +28,8 @@ Conversation Converse(Game& game, const Interceptor& interceptor, Carrier carrie
 
 LocalServer::LocalServer(const Options& options)
     : game(std::make_unique<Game>(options)),
-      transport(
-          std::make_unique<Transport>(options.port, [this](Carrier by) { return Converse(*game, interceptor, by); })) {}
+      transport(std::make_unique<Transport>(options.port, options.idleLimit,
+                                            [this](Carrier by) { return Converse(*game, interceptor, by); })) {}
 
 LocalServer::~LocalServer() = default;
 
