@@ -24,10 +24,7 @@ constexpr size_t KEPT_SCRATCH_BYTES = 1 << 20;
 constexpr size_t GIVEN_BACK_AFTER_BYTES = 512 << 10;
 
 // A text as short as this lives inside its String and takes nothing from the heap.
-size_t SmallTextBytes() {
-    static const size_t bytes = std::string().capacity();
-    return bytes;
-}
+constexpr size_t SMALL_TEXT_BYTES = std::string().capacity();
 
 // No record contains its own kind, so the depth of these calls does not depend on the data.
 struct Decoder {
@@ -53,7 +50,7 @@ struct Decoder {
         }
         const std::string_view read = reader.ReadString();
         // With the terminating zero. Bytes are not counted: no list holds them, so they take what they took unpacked.
-        if (read.size() > SmallTextBytes()) Spend(read.size() + 1);
+        if (read.size() > SMALL_TEXT_BYTES) Spend(read.size() + 1);
         text = String(read);
     }
 
