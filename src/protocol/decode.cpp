@@ -49,7 +49,7 @@ struct Decoder {
             return;
         }
         const std::string_view read = reader.ReadString();
-        // With the terminating zero. Bytes are not counted: no list holds them, so they take what they took unpacked.
+        // With the terminating zero.
         if (read.size() > SMALL_TEXT_BYTES) Spend(read.size() + 1);
         text = String(read);
     }
@@ -59,6 +59,7 @@ struct Decoder {
         value = static_cast<T>(reader.ReadInt32());
     }
 
+    // Not counted: no list holds bytes, so they take about what they took unpacked.
     void Read(Bytes& bytes) {
         if (reader.TryReadNil()) return;
         const auto read = reader.ReadBinary();
@@ -164,16 +165,16 @@ private:
 };
 
 #ifdef __GLIBC__
-// Where the heap begins. Once it has freed a large block it raises both for good, and a thread's heap then keeps tens
-// of MB; set, they stay where they are.
-constexpr int MAPPED_AND_TRIMMED_FROM_BYTES = 128 << 10;
+// The heap's own thresholds for mapping a block apart and for giving back the top of a heap. Left to itself, it raises
+// both for good once it has freed a large block, and a thread's heap then keeps tens of MB; set, they stay.
+constexpr int HEAP_THRESHOLD_BYTES = 128 << 10;
 // Only the freeing of a block this large makes the heap of a thread other than the first give back its top, which
 // malloc_trim leaves alone.
 constexpr size_t TOP_TRIMMING_BYTES = 64 << 10;
 
 void GiveBackToTheSystem() {
-    [[maybe_unused]] static const bool pinned = mallopt(M_MMAP_THRESHOLD, MAPPED_AND_TRIMMED_FROM_BYTES) &&
-                                                mallopt(M_TRIM_THRESHOLD, MAPPED_AND_TRIMMED_FROM_BYTES);
+    mallopt(M_MMAP_THRESHOLD, HEAP_THRESHOLD_BYTES);
+    mallopt(M_TRIM_THRESHOLD, HEAP_THRESHOLD_BYTES);
     malloc_trim(0);
     void* volatile block = malloc(TOP_TRIMMING_BYTES);
     free(block);

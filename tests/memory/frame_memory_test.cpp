@@ -22,8 +22,10 @@ using namespace ProcessMemory;
 
 constexpr double MOST_A_FRAME_MAY_COST_MB = 64;
 constexpr double MOST_A_FRAME_MAY_LEAVE_HELD_MB = 0.5;
-// Besides the heap: the buffers of a connection, and the letters that the game's popup draws.
-constexpr double MOST_A_FRAME_MAY_LEAVE_RESIDENT_MB = 2;
+// Besides the heap: the buffers of a connection.
+constexpr double MOST_A_FRAME_MAY_LEAVE_THE_SERVER_MB = 2;
+// The popup that the game shows draws letters, the first of them for the first time, and so takes room of its own.
+constexpr double MOST_A_FRAME_MAY_LEAVE_THE_GAME_MB = 4;
 constexpr uint32_t ABSENT = 70'000;
 const std::string LONG_TEXT(7 << 20, 'a');
 
@@ -130,11 +132,11 @@ constexpr bool MEASURED = false;
 constexpr bool MEASURED = true;
 #endif
 
-void Report(const std::string& side, const std::string& name, const Cost& cost) {
+void Report(const std::string& side, const std::string& name, const Cost& cost, double mostLeftResident) {
     if (!MEASURED) return;
     EXPECT_LT(cost.peak, MOST_A_FRAME_MAY_COST_MB) << name;
     EXPECT_LT(cost.heapAfter, MOST_A_FRAME_MAY_LEAVE_HELD_MB) << name;
-    EXPECT_LT(cost.residentAfter, MOST_A_FRAME_MAY_LEAVE_RESIDENT_MB) << name;
+    EXPECT_LT(cost.residentAfter, mostLeftResident) << name;
     std::printf("%s, %s: %.1f MB more at the peak; after, %.1f MB more of heap and %.1f MB more resident\n",
                 side.c_str(), name.c_str(), cost.peak, cost.heapAfter, cost.residentAfter);
 }
@@ -203,7 +205,7 @@ TEST(FrameMemory, OneSmallFrameCostsTheServerLittleAndLeavesItNothingReadOrRefus
         if (hostile.read) {
             EXPECT_EQ(answered, hostile.count) << hostile.name << ": the server did not read it";
         }
-        Report("server", hostile.name, {before, PeakMegabytes(), Sample::Now()});
+        Report("server", hostile.name, {before, PeakMegabytes(), Sample::Now()}, MOST_A_FRAME_MAY_LEAVE_THE_SERVER_MB);
     }
 }
 
@@ -281,7 +283,8 @@ TEST(FrameMemory, OneSmallFrameCostsTheGameLittleAndLeavesItNothingAndItSaysWhet
         HostileServer server(AnswersOf(hostile));
         Drive::Driver driver{{.appUrl = server.Url(), .seed = 1}};
         Drive::Play(driver, "wait enabled StartButton\ntap StartButton\n" + ShownAfter(hostile));
-        Report("game", hostile.name, {server.Before(), PeakMegabytes(), Sample::Now()});
+        Report("game", hostile.name, {server.Before(), PeakMegabytes(), Sample::Now()},
+               MOST_A_FRAME_MAY_LEAVE_THE_GAME_MB);
     }
 }
 
