@@ -165,16 +165,15 @@ private:
 };
 
 #ifdef __GLIBC__
-// The heap's own thresholds for mapping a block apart and for giving back the top of a heap. Left to itself, it raises
-// both for good once it has freed a large block, and a thread's heap then keeps tens of MB; set, they stay.
-constexpr int HEAP_THRESHOLD_BYTES = 128 << 10;
+// The heap's own threshold for giving back the top of a heap. Left to itself, the heap raises it for good once it has
+// freed a large block, and a thread's heap then keeps tens of MB; set, it stays.
+constexpr int TRIM_THRESHOLD_BYTES = 128 << 10;
 // Only the freeing of a block this large makes the heap of a thread other than the first give back its top, which
 // malloc_trim leaves alone.
 constexpr size_t TOP_TRIMMING_BYTES = 64 << 10;
 
 void GiveBackToTheSystem() {
-    mallopt(M_MMAP_THRESHOLD, HEAP_THRESHOLD_BYTES);
-    mallopt(M_TRIM_THRESHOLD, HEAP_THRESHOLD_BYTES);
+    mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD_BYTES);
     malloc_trim(0);
     void* volatile block = malloc(TOP_TRIMMING_BYTES);
     free(block);
