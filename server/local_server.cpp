@@ -9,8 +9,15 @@
 namespace Vorn::Server {
 namespace {
 
+// Declared first in a scope, it gives back what a large message took once the message and its reply are gone, also
+// when reading it failed.
+struct GiveBackOnLeaving {
+    ~GiveBackOnLeaving() { GiveBackReadMessages(); }
+};
+
 Conversation Converse(Game& game, const Interceptor& interceptor, Carrier carrier) {
     return [session = Session(game), &interceptor, carrier](std::span<const uint8_t> message) mutable {
+        const GiveBackOnLeaving giveBack;
         const auto respond = [&] { return session.Respond(*Decode<BaseReq>(message)); };
         const BaseRes reply = interceptor ? interceptor(respond) : respond();
         return carrier == Carrier::Http ? EncodePlain(reply) : Encode(reply);
@@ -21,8 +28,8 @@ Conversation Converse(Game& game, const Interceptor& interceptor, Carrier carrie
 
 LocalServer::LocalServer(const Options& options)
     : game(std::make_unique<Game>(options)),
-      transport(
-          std::make_unique<Transport>(options.port, [this](Carrier by) { return Converse(*game, interceptor, by); })) {}
+      transport(std::make_unique<Transport>(options.port, options.idleLimit,
+                                            [this](Carrier by) { return Converse(*game, interceptor, by); })) {}
 
 LocalServer::~LocalServer() = default;
 

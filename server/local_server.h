@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,8 @@ struct Options {
     std::optional<uint32_t> seed;
     // Seconds since 1970, read on the server's thread. Empty: the system's clock.
     std::function<double()> clock;
+    // A connection that has sent nothing for this long is dropped. A game pings every second.
+    std::chrono::milliseconds idleLimit = std::chrono::seconds{60};
 };
 
 // Stands between a request and its reply, on the server's thread. The request takes effect only if it calls `respond`,

@@ -21,10 +21,12 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using Tcp = asio::ip::tcp;
 using Error = beast::error_code;
+using Clock = std::chrono::steady_clock;
 
 // A buffer that has grown past this for one large message is given back.
 constexpr size_t KEPT_BUFFER_BYTES = 64 << 10;
-constexpr std::chrono::seconds HTTP_IDLE_LIMIT{60};
+// A message is read in parts of at most this, each of which shows that the client is still there.
+constexpr size_t READ_PART_BYTES = 64 << 10;
 constexpr std::chrono::milliseconds ACCEPT_RETRY_DELAY{50};
 
 void Trim(beast::flat_buffer& buffer) {
@@ -34,13 +36,14 @@ void Trim(beast::flat_buffer& buffer) {
 // Speaks HTTP until it is upgraded. Its pending operation keeps it alive, so it ends by starting none.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Tcp::socket socket, Site& site) : stream(std::move(socket)), site(site) {}
+    Connection(Tcp::socket socket, Site& site, std::chrono::milliseconds idleLimit)
+        : stream(std::move(socket)), site(site), idleLimit(idleLimit), idle(stream.get_executor()) {}
 
     void ReadRequest() {
         Trim(buffer);
         parser.emplace();
         parser->body_limit(Codec::MAX_FRAME_BYTES);
-        stream.next_layer().expires_after(HTTP_IDLE_LIMIT);
+        stream.next_layer().expires_after(idleLimit);
         http::async_read(stream.next_layer(), buffer, *parser, Then(&Connection::OnRequest));
     }
 
@@ -79,18 +82,29 @@ private:
         if (response.keep_alive()) ReadRequest();
     }
 
+    // The stream's own timer would count from the start of each read, which the pings of a game do not restart.
     void Upgrade() {
         conversation = site.Begin(Carrier::WebSocket);
         stream.next_layer().expires_never();
         stream.read_message_max(Codec::MAX_FRAME_BYTES);
         stream.auto_fragment(false);
         stream.binary(true);
+        stream.control_callback([this](auto, auto) { Stir(); });
+        Stir();
+        WatchIdle();
         stream.async_accept(parser->get(), Then(&Connection::ReadFrame));
     }
 
     void ReadFrame() {
         buffer.clear();
-        stream.async_read(buffer, Then(&Connection::OnFrame));
+        ReadPart();
+    }
+
+    void ReadPart() { stream.async_read_some(buffer, READ_PART_BYTES, Then(&Connection::OnPart)); }
+
+    void OnPart() {
+        Stir();
+        stream.is_message_done() ? OnFrame() : ReadPart();
     }
 
     void OnFrame() {
@@ -106,6 +120,19 @@ private:
         stream.async_write(asio::buffer(reply), Then(&Connection::ReadFrame));
     }
 
+    void Stir() { stirred = Clock::now(); }
+
+    // Wakes when the limit has passed since the connection last stirred, and drops it if it has not stirred since. It
+    // holds the connection only weakly, so that a connection that has ended is not kept for it.
+    void WatchIdle() {
+        idle.expires_at(stirred + idleLimit);
+        idle.async_wait([weak = weak_from_this()](Error error) {
+            if (const auto connection = weak.lock(); connection && !error) connection->OnIdleWatch();
+        });
+    }
+
+    void OnIdleWatch() { Clock::now() - stirred >= idleLimit ? Close() : WatchIdle(); }
+
     beast::websocket::stream<beast::tcp_stream, false> stream;
     Site& site;
     beast::flat_buffer buffer;
@@ -113,6 +140,10 @@ private:
     http::response<http::vector_body<uint8_t>> response;
     Conversation conversation;
     std::vector<uint8_t> reply;
+    const std::chrono::milliseconds idleLimit;
+    // When the client last sent anything.
+    Clock::time_point stirred;
+    asio::steady_timer idle;
 };
 
 Tcp::acceptor Listen(asio::io_context& context, uint16_t port) {
@@ -127,8 +158,11 @@ Tcp::acceptor Listen(asio::io_context& context, uint16_t port) {
 
 class Transport::Listener {
 public:
-    Listener(uint16_t wantedPort, std::function<Conversation(Carrier)> begin)
-        : acceptor(Listen(context, wantedPort)), port(acceptor.local_endpoint().port()), site(port, std::move(begin)) {
+    Listener(uint16_t wantedPort, std::chrono::milliseconds idleLimit, std::function<Conversation(Carrier)> begin)
+        : acceptor(Listen(context, wantedPort)),
+          port(acceptor.local_endpoint().port()),
+          idleLimit(idleLimit),
+          site(port, std::move(begin)) {
         Accept();
         thread = std::jthread([this] { context.run(); });
     }
@@ -155,7 +189,7 @@ private:
         acceptor.async_accept([this](Error error, Tcp::socket socket) {
             if (error) return AcceptLater();
             socket.set_option(Tcp::no_delay(true), error);
-            auto connection = std::make_shared<Connection>(std::move(socket), site);
+            auto connection = std::make_shared<Connection>(std::move(socket), site, idleLimit);
             std::erase_if(connections, [](const auto& known) { return known.expired(); });
             connections.push_back(connection);
             connection->ReadRequest();
@@ -173,13 +207,14 @@ private:
     Tcp::acceptor acceptor;
     asio::steady_timer retry{context};
     uint16_t port;
+    const std::chrono::milliseconds idleLimit;
     Site site;
     std::vector<std::weak_ptr<Connection>> connections;
     std::jthread thread;
 };
 
-Transport::Transport(uint16_t port, std::function<Conversation(Carrier)> begin)
-    : listener(std::make_unique<Listener>(port, std::move(begin))) {}
+Transport::Transport(uint16_t port, std::chrono::milliseconds idleLimit, std::function<Conversation(Carrier)> begin)
+    : listener(std::make_unique<Listener>(port, idleLimit, std::move(begin))) {}
 
 Transport::~Transport() = default;
 

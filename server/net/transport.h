@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +17,8 @@ using Conversation = std::function<std::vector<uint8_t>(std::span<const uint8_t>
 // One loopback port that serves discovery, the status, the WebSocket and the POST handler, on a thread of its own.
 class Transport {
 public:
-    Transport(uint16_t port, std::function<Conversation(Carrier)> begin);
+    // A connection that has sent nothing for `idleLimit` is dropped, whether it speaks HTTP or WebSocket.
+    Transport(uint16_t port, std::chrono::milliseconds idleLimit, std::function<Conversation(Carrier)> begin);
     ~Transport();
 
     uint16_t Port() const;

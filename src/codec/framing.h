@@ -6,10 +6,12 @@
 
 namespace Vorn::Codec {
 
-// What one message may take on the wire, either way. The tables, the largest, take some 25 kB.
+// What one message may take on the wire, either way. The tables, the largest, take 22.6 kB, so this holds the tables of
+// a game grown some 45-fold.
 inline constexpr size_t MAX_FRAME_BYTES = 1 << 20;
-// What one frame may unpack to. The largest message, the tables, unpacks to some 60 kB; the bound leaves room for a
-// game that has grown a hundredfold, and keeps a small frame from claiming 255 times its size.
+// What one frame may unpack to. The tables unpack to 58 kB, 2.6 times their frame, so tables that filled a frame would
+// unpack to some 2.7 MB: the bound leaves them room to pack three times as tightly, and keeps a small frame from
+// claiming 255 times its size.
 inline constexpr size_t MAX_UNFRAMED_BYTES = 8 << 20;
 
 // An array of the blocks' lengths, as an extension, and of each block compressed.

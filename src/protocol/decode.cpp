@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <fmt/format.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -12,16 +14,17 @@ namespace Vorn {
 inline namespace Protocols {
 namespace {
 
-// What the records and lists made of one message may take. The tables, the largest, take some 400 kB. One byte can
-// stand for a record of hundreds, so a frame within every other bound could still fill the memory. Texts and bytes are
-// left out: they take about what they took on the wire.
-constexpr size_t MAX_MADE_BYTES = 32 << 20;
-// What the heap spends on an allocation besides the bytes asked for, about.
-constexpr size_t ALLOCATION_OVERHEAD = 32;
+// What the heap spends on an allocation besides the bytes asked for, about: its header and the rounding up.
+constexpr size_t ALLOCATION_OVERHEAD = 16;
+// A shared record carries its count of owners beside it.
+constexpr size_t OWNERS_COUNT_BYTES = 16;
 // Unpacked bytes up to this are kept for the next message; the tables of a grown game take half of it.
 constexpr size_t KEPT_SCRATCH_BYTES = 1 << 20;
-// After a message that made more, the heap gives the system back its free pages; the tables take a tenth of it.
-constexpr size_t TRIMMED_AFTER_MADE_BYTES = 4 << 20;
+// After a message that took more, the heap gives the system back its free pages; the tables take some 0.4 MB.
+constexpr size_t GIVEN_BACK_AFTER_BYTES = 512 << 10;
+
+// A text as short as this lives inside its String and takes nothing from the heap.
+constexpr size_t SMALL_TEXT_BYTES = std::string().capacity();
 
 // No record contains its own kind, so the depth of these calls does not depend on the data.
 struct Decoder {
@@ -40,13 +43,23 @@ struct Decoder {
     void Read(float& value) { value = reader.ReadFloat(); }
     void Read(double& value) { value = reader.ReadDouble(); }
 
-    void Read(String& text) { text = reader.TryReadNil() ? String() : String(reader.ReadString()); }
+    void Read(String& text) {
+        if (reader.TryReadNil()) {
+            text = String();
+            return;
+        }
+        const std::string_view read = reader.ReadString();
+        // With the terminating zero.
+        if (read.size() > SMALL_TEXT_BYTES) Spend(read.size() + 1);
+        text = String(read);
+    }
 
     template <Enumeration T>
     void Read(T& value) {
         value = static_cast<T>(reader.ReadInt32());
     }
 
+    // Not counted: no list holds bytes, so they take about what they took unpacked.
     void Read(Bytes& bytes) {
         if (reader.TryReadNil()) return;
         const auto read = reader.ReadBinary();
@@ -79,7 +92,7 @@ struct Decoder {
     void Read(Ref<T>& record) {
         if (reader.TryReadNil()) return;
         const size_t count = reader.ReadArrayHeader();
-        Spend(sizeof(T));
+        Spend(sizeof(T) + OWNERS_COUNT_BYTES);
         record = std::make_shared<T>();
         Members members{*this, count};
         Description<T>::ForEachMember(*record.get(), members);
@@ -129,34 +142,62 @@ std::vector<uint8_t>& Scratch() {
     return scratch;
 }
 
-// Gives back what a large message took once it has been read or refused: the unpacked bytes, and the pages that the
-// heap would otherwise keep for itself, of what was made and is gone again.
-class LargeMessageTrimmer {
+// The most that one message read on this thread has taken since the heap last gave back: its frame, which whoever read
+// it holds until then, its unpacked bytes and what was made of it.
+size_t& LargestTaken() {
+    thread_local size_t largest = 0;
+    return largest;
+}
+
+// Lets go of unpacked bytes that would otherwise stay for the next message, and notes what the message took, once it
+// has been read or refused.
+class ScratchRelease {
 public:
-    explicit LargeMessageTrimmer(const size_t& made) : made(made) {}
-    ~LargeMessageTrimmer() {
-        if (Scratch().capacity() <= KEPT_SCRATCH_BYTES && made <= TRIMMED_AFTER_MADE_BYTES) return;
-        std::vector<uint8_t>().swap(Scratch());
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
+    ScratchRelease(size_t frame, const size_t& made) : frame(frame), made(made) {}
+    ~ScratchRelease() {
+        LargestTaken() = std::max(LargestTaken(), frame + Scratch().capacity() + made);
+        if (Scratch().capacity() > KEPT_SCRATCH_BYTES) std::vector<uint8_t>().swap(Scratch());
     }
 
 private:
+    const size_t frame;
     const size_t& made;
 };
+
+#ifdef __GLIBC__
+// The heap's own threshold for giving back the top of a heap. Left to itself, the heap raises it for good once it has
+// freed a large block, and a thread's heap then keeps tens of MB; set, it stays.
+constexpr int TRIM_THRESHOLD_BYTES = 128 << 10;
+// Only the freeing of a block this large makes the heap of a thread other than the first give back its top, which
+// malloc_trim leaves alone.
+constexpr size_t TOP_TRIMMING_BYTES = 64 << 10;
+
+void GiveBackToTheSystem() {
+    mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD_BYTES);
+    malloc_trim(0);
+    void* volatile block = malloc(TOP_TRIMMING_BYTES);
+    free(block);
+}
+#endif
 
 }  // namespace
 
 template <class T>
 Ref<T> Decode(std::span<const uint8_t> bytes) {
     Decoder decoder{Codec::Reader({})};
-    const LargeMessageTrimmer trimmer(decoder.made);
-    // Made after the trimmer, so that what a refused message made is gone before the heap is trimmed.
+    const ScratchRelease release(bytes.size(), decoder.made);
     Ref<T> record;
     decoder.reader = Codec::Reader(Codec::Unframe(bytes, Scratch()));
     decoder.Read(record);
     return record;
+}
+
+// Trimming while the message is still held would give back nothing of it.
+void GiveBackReadMessages() {
+    if (std::exchange(LargestTaken(), 0) <= GIVEN_BACK_AFTER_BYTES) return;
+#ifdef __GLIBC__
+    GiveBackToTheSystem();
+#endif
 }
 
 #define INSTANTIATE(T) template Ref<T> Decode<T>(std::span<const uint8_t>);

@@ -120,6 +120,14 @@ TEST(Wire, RefusesAMessageThatWouldMakeMoreThanAnyMessageMakes) {
                     ThrowsMessage<DecodeError>(HasSubstr("more memory than any message may")));
     }
     EXPECT_EQ(Decode<GameData>(BlankRows(10'000))->UnitData.size(), 10'000);
+    // A text too long to live inside its String takes the heap besides. These unpack to nearly all that a frame may.
+    constexpr size_t TEXTS = 475'000;
+    const auto texts = [](std::string_view text) {
+        return Encode(BaseReq{.Common = Common{.Version = std::vector<String>(TEXTS, String(text))}});
+    };
+    EXPECT_THAT([&] { Decode<BaseReq>(texts("sixteen letters.")); },
+                ThrowsMessage<DecodeError>(HasSubstr("more memory than any message may")));
+    EXPECT_EQ(Decode<BaseReq>(texts("fifteen letters"))->Common->Version.size(), TEXTS);
 }
 
 TEST(Credential, PadsSplitsAndComesBack) {

@@ -3,6 +3,7 @@
 #include "codec/framing.h"
 #include "engine/device/device.h"
 #include "frame/app.h"
+#include "protocol/wire.h"
 #include "session/net/session_popups.h"
 #include "session/net/transport.h"
 #include "session/session_mgr.h"
@@ -71,6 +72,9 @@ void SocketMgr::OnLost() {
 }
 
 void SocketMgr::OnFrame(float dt) {
+    // The network's deliveries come first in a frame, so the replies that they brought have been handled by now, and
+    // their bytes are gone.
+    GiveBackReadMessages();
     // Pongs keep the connection open, so a server that answers nothing else would hold the player for ever.
     if (IsProcessing()) {
         secondsInFlight += dt;
