@@ -6,6 +6,7 @@
 #include <openssl/sha.h>
 
 #include "codec/crypto.h"
+#include "server/rules/text.h"
 
 namespace Vorn::Server {
 namespace {
@@ -23,8 +24,7 @@ std::string RandomToken() {
 }
 
 bool IsGuidForm(std::string_view text) {
-    auto printable = [](char c) { return '!' <= c && c <= '~'; };
-    return text.size() >= MIN_GUID_LENGTH && text.size() <= MAX_GUID_LENGTH && std::ranges::all_of(text, printable);
+    return text.size() >= MIN_GUID_LENGTH && text.size() <= MAX_GUID_LENGTH && IsVisibleAscii(text);
 }
 
 std::string Fingerprint(std::string_view token) {

@@ -61,9 +61,12 @@ bool IsName(std::string_view text, int longest) {
            std::ranges::any_of(characters, [](int32_t character) { return character != ' '; });
 }
 
+bool IsVisibleAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return '!' <= c && c <= '~'; });
+}
+
 bool FitsPlatformId(std::string_view text) {
-    auto printable = [](char c) { return '!' <= c && c <= '~'; };
-    return text.size() <= MAX_PLATFORM_ID_LENGTH && std::ranges::all_of(text, printable);
+    return text.size() <= MAX_PLATFORM_ID_LENGTH && IsVisibleAscii(text);
 }
 
 }  // namespace Vorn::Server

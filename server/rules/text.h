@@ -11,6 +11,8 @@ bool FitsIn(std::string_view text, int longest);
 // Whether the game's own name prompt lets the text through: of 1 to `longest` UTF-16 units, each character a letter, a
 // mark, a digit or one of a few signs, and not all of them blanks.
 bool IsName(std::string_view text, int longest);
+// Whether every character of the text is printable ASCII other than the space, as ids and guids are.
+bool IsVisibleAscii(std::string_view text);
 // Whether the text has the form of the ids that the platforms issue for accounts, friends and store transactions. An
 // empty text, which names none, has.
 bool FitsPlatformId(std::string_view text);
