@@ -222,28 +222,49 @@ TEST_F(KeptMembers, EachIsRefusedPastWhatAGameSendsAndKeptAtTheLargest) {
     }
 }
 
+// The game's first prompt takes any name of the right length that holds no bad word, so the server takes what new
+// players type, signs and symbols among them, and refuses only what no name should hold.
 TEST_F(Bounds, ANameIsHeldToTheRuleOfTheGamesNamePrompt) {
-    const std::string refused[] = {"",
-                                   "   ",
-                                   "Ann\x7f",
-                                   "Ann\u0085",
-                                   "\u202e"
-                                   "Ann",
-                                   "Ann\u200d",
-                                   "<Ann>",
-                                   "Ann/2",
-                                   "Ann_",
-                                   "Ann!",
-                                   "Ann\t",
-                                   "\xff"
-                                   "Ann"};
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "empty"},
+        {Text(13), "too long"},
+        {"   \u3000", "blanks alone"},
+        {"Ann\t", "a control"},
+        {"Ann\x7f", "delete"},
+        {"Ann\u0085", "a control of the upper half"},
+        {"\u202e"
+         "Ann",
+         "a bidi override"},
+        {"\u2067"
+         "Ann",
+         "a bidi isolate"},
+        {"An\u200bn", "a zero-width space"},
+        {"Ann\u200d", "a zero-width joiner"},
+        {"\ufeff"
+         "Ann",
+         "a byte order mark"},
+        {"Ann\U000E0041", "a tag"},
+        {"\xed\xa0\x80"
+         "Ann",
+         "a lone surrogate"},
+        {"Ann\ue000", "private use"},
+        {"Ann\U000F0000", "private use of a plane of its own"},
+        {"Ann\u0378", "unassigned"},
+        {"Ann\ufdd0", "a noncharacter"},
+        {"Ann\U0001FFFF", "a noncharacter that ends a plane"},
+        {"<Ann>", "angle brackets"},
+        {"\xff"
+         "Ann",
+         "no UTF-8"},
+    };
     const std::string before = Stored(folder.path);
-    for (const std::string& name : refused) {
-        EXPECT_EQ(client.Refused(NameReq{name}), "INVALID_NAME") << testing::PrintToString(name);
-    }
+    for (const auto& [name, why] : refused) EXPECT_EQ(client.Refused(NameReq{name}), "INVALID_NAME") << why;
     EXPECT_TRUE(Stored(folder.path) == before) << "a refused name left something behind";
     for (const std::string& name :
-         {std::string("J\u00f3-Ann O'B.2"), std::string("Zoe\u0308"), Text(12), std::string("\u0663\u216b")}) {
+         {std::string("Ann!"), std::string("Star\u2605"), std::string("#1 Hero"),
+          std::string("\U0001F600\U0001F44D\U0001F3FD"), std::string("\uc548\ub098"), std::string("J\u00f3-Ann O'B.2"),
+          std::string("Zoe\u0308"), std::string("Ann/2_"), std::string("A \u3000B"), std::string("\u0663\u216b"),
+          std::string("\u2764\ufe0f"), Text(12)}) {
         client.Ask(NameReq{name});
         EXPECT_EQ(client.User().Name, name);
     }
