@@ -270,7 +270,7 @@ TEST_F(Bounds, ANameIsHeldToTheRuleOfTheGamesNamePrompt) {
     }
 }
 
-Ref<Span> Window(float start, float end, List<int> blocks = {0, 2, 1, 0, 0, 3}) {
+Ref<Span> Window(float start, float end, List<int> blocks = {1, 2, 2, 2, 2, 3}) {
     return Span{start, end, std::move(blocks)};
 }
 
@@ -339,12 +339,23 @@ std::vector<Game> Games() {
         windows("a window of five counts", {Window(0, 5, {1, 1, 1, 1, 1})}),
         windows("a window of a negative count", {Window(0, 5, {0, 0, -1, 0, 0, 0})}),
         windows("a window of more than a match clears", {Window(0, 5, {0, 10'001, 0, 0, 0, 0})}),
+        // A board of 42 blocks clears no more than 924 in a window of 5 s, of whatever kinds.
+        {"a window of as many as a board clears", false, Log(150, {Window(0, 5, {1, 400, 400, 4, 4, 115})}), true},
+        windows("a window of more than a board clears", {Window(0, 5, {1, 185, 185, 185, 185, 184})}),
+        windows("a window of more than a board clears on the edge", {Window(10, 10, {1, 4, 4, 4, 4, 908})}),
         windows("a window of no number", {Window(NAN, NAN)}),
         crafted("no total", [](PuzzleInfo& log) { log.TotalRecord = nullptr; }),
         total("a total from the first second", {1, 150, {1, 4, 4, 4, 4, 4}}),
         total("a total of part of a second", {0, 95.5f, {1, 4, 4, 4, 4, 4}}),
         total("a total longer than the fight", {0, 211, {1, 4, 4, 4, 4, 4}}),
         total("a total of seven counts", {0, 150, {1, 4, 4, 4, 4, 4, 4}}),
+        total("a total of no second", {0, 0, {1, 4, 4, 4, 4, 4}}),
+        // The windows count overtime's clears too, so they hold at least what the total does, of every kind.
+        {"a total of every clear that its windows hold", false,
+         With(normal, [](PuzzleInfo& log) { log.TotalRecord->BlockSpirits = {4, 8, 8, 8, 8, 12}; }), true},
+        total("a total of more of a kind than its windows", {0, 150, {5, 4, 4, 4, 4, 4}}),
+        total("a total of ten thousand of each kind", {0, 150, {10'000, 10'000, 10'000, 10'000, 10'000, 10'000}}),
+        crafted("no windows given", [](PuzzleInfo& log) { log.SampledRecords = List<Ref<Span>>(); }),
         {"blitz, a total longer than its fight", true, Log(166, {Window(0, 5)}), false},
         {"blitz, a window after its fight", true, Log(165, {Window(170, 175)}), false},
     };
