@@ -36,10 +36,24 @@ std::optional<int> Utf16Units(std::string_view text) {
     return units;
 }
 
+// What no name should hold, wherever it was typed: what moves or hides text rather than shows it (controls, format
+// characters such as bidi overrides and zero-width ones), what has no agreed look (surrogates, private use, and
+// unassigned code points, noncharacters among them), and the angle brackets that other players' labels read as tags.
 bool IsNameCharacter(int32_t character) {
+    switch (utf8proc_category(character)) {
+        case UTF8PROC_CATEGORY_CC:
+        case UTF8PROC_CATEGORY_CF:
+        case UTF8PROC_CATEGORY_CS:
+        case UTF8PROC_CATEGORY_CO:
+        case UTF8PROC_CATEGORY_CN: return false;
+        default: return character != '<' && character != '>';
+    }
+}
+
+// The game trims white space from both ends of a name, so one of blanks alone reaches the server only crafted.
+bool IsBlank(int32_t character) {
     const auto category = utf8proc_category(character);
-    const bool letterMarkOrNumber = category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_NO;
-    return letterMarkOrNumber || std::u32string_view{U"' .-"}.find(character) != std::u32string_view::npos;
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }
 
 }  // namespace
@@ -57,8 +71,7 @@ bool FitsIn(std::string_view text, int longest) {
 bool IsName(std::string_view text, int longest) {
     if (!HasLength(text, longest)) return false;
     const std::vector<int32_t> characters = *Characters(text);
-    return std::ranges::all_of(characters, IsNameCharacter) &&
-           std::ranges::any_of(characters, [](int32_t character) { return character != ' '; });
+    return std::ranges::all_of(characters, IsNameCharacter) && !std::ranges::all_of(characters, IsBlank);
 }
 
 bool IsVisibleAscii(std::string_view text) {

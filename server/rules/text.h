@@ -8,8 +8,9 @@ namespace Vorn::Server {
 bool HasLength(std::string_view text, int longest);
 // Whether the text is UTF-8 of at most `longest` UTF-16 units. An empty text is.
 bool FitsIn(std::string_view text, int longest);
-// Whether the game's own name prompt lets the text through: of 1 to `longest` UTF-16 units, each character a letter, a
-// mark, a digit or one of a few signs, and not all of them blanks.
+// Whether the text may stand as a player's name: of 1 to `longest` UTF-16 units, as the game's first name prompt holds
+// it, not blanks alone, and without controls, format characters, private use, unassigned code points or angle
+// brackets. Signs, symbols and emoji, which new players type, pass.
 bool IsName(std::string_view text, int longest);
 // Whether every character of the text is printable ASCII other than the space, as ids and guids are.
 bool IsVisibleAscii(std::string_view text);

@@ -222,34 +222,55 @@ TEST_F(KeptMembers, EachIsRefusedPastWhatAGameSendsAndKeptAtTheLargest) {
     }
 }
 
+// The game's first prompt takes any name of the right length that holds no bad word, so the server takes what new
+// players type, signs and symbols among them, and refuses only what no name should hold.
 TEST_F(Bounds, ANameIsHeldToTheRuleOfTheGamesNamePrompt) {
-    const std::string refused[] = {"",
-                                   "   ",
-                                   "Ann\x7f",
-                                   "Ann\u0085",
-                                   "\u202e"
-                                   "Ann",
-                                   "Ann\u200d",
-                                   "<Ann>",
-                                   "Ann/2",
-                                   "Ann_",
-                                   "Ann!",
-                                   "Ann\t",
-                                   "\xff"
-                                   "Ann"};
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "empty"},
+        {Text(13), "too long"},
+        {"   \u3000", "blanks alone"},
+        {"Ann\t", "a control"},
+        {"Ann\x7f", "delete"},
+        {"Ann\u0085", "a control of the upper half"},
+        {"\u202e"
+         "Ann",
+         "a bidi override"},
+        {"\u2067"
+         "Ann",
+         "a bidi isolate"},
+        {"An\u200bn", "a zero-width space"},
+        {"Ann\u200d", "a zero-width joiner"},
+        {"\ufeff"
+         "Ann",
+         "a byte order mark"},
+        {"Ann\U000E0041", "a tag"},
+        {"\xed\xa0\x80"
+         "Ann",
+         "a lone surrogate"},
+        {"Ann\ue000", "private use"},
+        {"Ann\U000F0000", "private use of a plane of its own"},
+        {"Ann\u0378", "unassigned"},
+        {"Ann\ufdd0", "a noncharacter"},
+        {"Ann\U0001FFFF", "a noncharacter that ends a plane"},
+        {"<Ann>", "angle brackets"},
+        {"\xff"
+         "Ann",
+         "no UTF-8"},
+    };
     const std::string before = Stored(folder.path);
-    for (const std::string& name : refused) {
-        EXPECT_EQ(client.Refused(NameReq{name}), "INVALID_NAME") << testing::PrintToString(name);
-    }
+    for (const auto& [name, why] : refused) EXPECT_EQ(client.Refused(NameReq{name}), "INVALID_NAME") << why;
     EXPECT_TRUE(Stored(folder.path) == before) << "a refused name left something behind";
     for (const std::string& name :
-         {std::string("J\u00f3-Ann O'B.2"), std::string("Zoe\u0308"), Text(12), std::string("\u0663\u216b")}) {
+         {std::string("Ann!"), std::string("Star\u2605"), std::string("#1 Hero"),
+          std::string("\U0001F600\U0001F44D\U0001F3FD"), std::string("\uc548\ub098"), std::string("J\u00f3-Ann O'B.2"),
+          std::string("Zoe\u0308"), std::string("Ann/2_"), std::string("A \u3000B"), std::string("\u0663\u216b"),
+          std::string("\u2764\ufe0f"), Text(12)}) {
         client.Ask(NameReq{name});
         EXPECT_EQ(client.User().Name, name);
     }
 }
 
-Ref<Span> Window(float start, float end, List<int> blocks = {0, 2, 1, 0, 0, 3}) {
+Ref<Span> Window(float start, float end, List<int> blocks = {1, 2, 2, 2, 2, 3}) {
     return Span{start, end, std::move(blocks)};
 }
 
@@ -318,12 +339,23 @@ std::vector<Game> Games() {
         windows("a window of five counts", {Window(0, 5, {1, 1, 1, 1, 1})}),
         windows("a window of a negative count", {Window(0, 5, {0, 0, -1, 0, 0, 0})}),
         windows("a window of more than a match clears", {Window(0, 5, {0, 10'001, 0, 0, 0, 0})}),
+        // A board of 42 blocks clears no more than 924 in a window of 5 s, of whatever kinds.
+        {"a window of as many as a board clears", false, Log(150, {Window(0, 5, {1, 400, 400, 4, 4, 115})}), true},
+        windows("a window of more than a board clears", {Window(0, 5, {1, 185, 185, 185, 185, 184})}),
+        windows("a window of more than a board clears on the edge", {Window(10, 10, {1, 4, 4, 4, 4, 908})}),
         windows("a window of no number", {Window(NAN, NAN)}),
         crafted("no total", [](PuzzleInfo& log) { log.TotalRecord = nullptr; }),
         total("a total from the first second", {1, 150, {1, 4, 4, 4, 4, 4}}),
         total("a total of part of a second", {0, 95.5f, {1, 4, 4, 4, 4, 4}}),
         total("a total longer than the fight", {0, 211, {1, 4, 4, 4, 4, 4}}),
         total("a total of seven counts", {0, 150, {1, 4, 4, 4, 4, 4, 4}}),
+        total("a total of no second", {0, 0, {1, 4, 4, 4, 4, 4}}),
+        // The windows count overtime's clears too, so they hold at least what the total does, of every kind.
+        {"a total of every clear that its windows hold", false,
+         With(normal, [](PuzzleInfo& log) { log.TotalRecord->BlockSpirits = {4, 8, 8, 8, 8, 12}; }), true},
+        total("a total of more of a kind than its windows", {0, 150, {5, 4, 4, 4, 4, 4}}),
+        total("a total of ten thousand of each kind", {0, 150, {10'000, 10'000, 10'000, 10'000, 10'000, 10'000}}),
+        crafted("no windows given", [](PuzzleInfo& log) { log.SampledRecords = List<Ref<Span>>(); }),
         {"blitz, a total longer than its fight", true, Log(166, {Window(0, 5)}), false},
         {"blitz, a window after its fight", true, Log(165, {Window(170, 175)}), false},
     };

@@ -58,7 +58,10 @@ int AmountOf(const RewardInfo& reward, ResourceType type) {
 }
 
 BattleReportInfo Report(int playerTowerHp, int enemyTowerHp) {
-    PuzzleInfo puzzle{.BlockSeed = 77, .TotalRecord = PuzzleInfo::SpiritRecord{0, 50, {2, 20, 20, 20, 20, 18}}};
+    const PuzzleInfo::SpiritRecord blocks{0, 50, {2, 20, 20, 20, 20, 18}};
+    PuzzleInfo puzzle{.BlockSeed = 77,
+                      .TotalRecord = blocks,
+                      .SampledRecords = {PuzzleInfo::SpiritRecord{45, 50, blocks.BlockSpirits}}};
     return {.PlayerPuzzle = puzzle, .PlayerTowerHp = playerTowerHp, .EnemyTowerHp = enemyTowerHp};
 }
 

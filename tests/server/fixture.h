@@ -19,7 +19,7 @@ inline constexpr int UNHARMED = 1'000'000;
 std::filesystem::path ProgramFolder();
 const Tables& ShippedTables();
 int AmountOf(const RewardInfo& reward, ResourceType type);
-// A game that can be replayed, in which two rainbow blocks were cleared.
+// A game that can be replayed, in which two rainbow blocks were cleared, every clear in its last window.
 BattleReportInfo Report(int playerTowerHp, int enemyTowerHp);
 
 // Talks to the server as the game does, and knows only what the replies have told it.

@@ -111,6 +111,33 @@ TEST_F(Rules, OpponentsAreOtherAccountsGamesElseShippedRecords) {
     EXPECT_EQ(client.Ask(BattleSearchReq{}).Enemy->UserInfo->Uid, 0);
 }
 
+// Rankings, match plates and the popup of an id that another account holds all show a player by name and level.
+TEST_F(Rules, OthersMeetAPlayerByNameAndLevel) {
+    SkipTutorial();
+    client.Ask(NameReq{"Ann"});
+    Arrange([](Player& player) {
+        player.User().Level = 7;
+        player.User().CurrentExp = 0;
+    });
+    client.Ask(AccountBindReq{.GoogleId = "g"});
+    client.Fight(UNHARMED, 0);
+
+    Client other(server.Port());
+    other.LogIn();
+    const auto shown = [](const UserInfo& user) {
+        return std::tuple<int64_t, std::string, int>{user.Uid, user.Name, user.Level};
+    };
+    const auto ann = shown(client.User());
+    ASSERT_EQ(ann, std::tuple(client.account.Uid, "Ann", 7));
+    EXPECT_EQ(shown(*other.Ask(BattleSearchReq{}).Enemy->UserInfo), ann) << "on a match plate";
+    EXPECT_EQ(shown(*other.Ask(AccountBindReq{.GoogleId = "g"}).UsedIdUserInfo), ann) << "in the popup of a held id";
+    const RankRes ranks = other.Ask(RankReq{RankReq::RankType::Current});
+    const auto ranked = std::ranges::find(ranks.RankInfo, client.account.Uid,
+                                          [](const auto& rank) { return rank->UserDetailInfo->CachedUserInfo->Uid; });
+    ASSERT_NE(ranked, ranks.RankInfo.end());
+    EXPECT_EQ(shown(*(*ranked)->UserDetailInfo->CachedUserInfo), ann) << "in the rankings";
+}
+
 TEST_F(Rules, AStoreTransactionIsGrantedOnce) {
     auto gems = [&](const CashBuyReq& report) { return AmountOf(*client.Ask(report).RewardInfo, Cash); };
     const int64_t first = client.Ask(PreCashBuyReq{.CashId = 1}).Seq;
