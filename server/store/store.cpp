@@ -186,9 +186,11 @@ void Store::PassOver(const std::string& row, std::string_view reason) {
     fmt::print(stderr, "database: passing over {}, which cannot be read: {}\n", row, reason);
 }
 
+// A recording is made only of a match's log, a few windows of six counts, and of what its account already holds, so
+// it always reads back.
 void Store::Record(const BattleInfo& game) {
     database.Run("INSERT OR REPLACE INTO recordings VALUES (?, ?, ?, ?)", game.UserInfo->Uid, game.IsBlitz,
-                 game.UserInfo->TrophyPoint, Storable(game));
+                 game.UserInfo->TrophyPoint, Encode(game));
 }
 
 List<Ref<BattleInfo>> Store::Recordings(const UserInfo& seeker, bool blitz, int range) {

@@ -12,8 +12,8 @@ namespace Vorn::Server {
 enum class Identity { Guid = 1, Facebook, Google, AppleAuth, AppleGames };
 
 // The accounts, and what they share: recorded games, standings, store transactions. What one player reads of another's
-// passes over a row that cannot be read, so that a spoiled row costs nobody but its owner; and a row that could not be
-// read back is never written.
+// passes over a row that cannot be read or that names no account, so that a spoiled row costs nobody but its owner;
+// and an account or standing that could not be read back is never written.
 class Store {
 public:
     explicit Store(const std::filesystem::path& folder);

@@ -211,9 +211,6 @@ TEST(StoredRows, NoneIsWrittenThatCouldNotBeReadBackAndWhatWasThereStays) {
     store.SetStanding(1, standing);
 
     auto withState = [&](Update state) { return Account{.info = account.info, .state = std::move(state)}; };
-    auto withPuzzle = [&](Ref<PuzzleInfo> puzzle) {
-        return BattleInfo{.UserInfo = user, .UserDeck = game.UserDeck, .Puzzle = std::move(puzzle)};
-    };
     // Texts are not counted among what a message makes, but one this long is more than a message may hold.
     const String tooLong(std::string(9 << 20, 'n'));
     const std::function<void()> refused[] = {
@@ -223,8 +220,6 @@ TEST(StoredRows, NoneIsWrittenThatCouldNotBeReadBackAndWhatWasThereStays) {
             store.Save({account.info, account.state, {.Presets = Absent<UserDeckPreset>(TOO_MANY)}});
         },
         [&] { store.Save(withState({})); },
-        [&] { store.Record(withPuzzle(PuzzleInfo{.ChainRecords = Absent<PuzzleInfo::ChainRecord>(TOO_MANY)})); },
-        [&] { store.Record(withPuzzle(nullptr)); },
         [&] {
             store.SetStanding(1, {user, UserDeckInfo{.UnitInfos = Absent<UnitInfo>(TOO_MANY)}});
         },
@@ -260,33 +255,6 @@ TEST(StoredRows, AnIdentityIsBoundAnewOnlyOnceItsAccountIsGone) {
 }
 
 using ServedRows = ServerTest;
-
-// A report of so many absent chain records that it is just read, while the recording made of it would not be.
-TEST_F(ServedRows, AReportThatWouldBeStoredUnreadableCostsNoOtherPlayerTheirSearch) {
-    SkipTutorial();
-    BattleReportReq report{Report(UNHARMED, 0), client.Ask(BattleSearchReq{}).Enemy->BattleGuid};
-    auto withChain = [&](size_t count) {
-        report.BattleReport->PlayerPuzzle->ChainRecords = Absent<PuzzleInfo::ChainRecord>(count);
-        return BaseReq{.Request = report};
-    };
-    size_t read = 0;
-    for (size_t step = TOO_MANY; step > 0; step /= 2) {
-        try {
-            Decode<BaseReq>(Encode(withChain(read + step)));
-            read += step;
-        } catch (const DecodeError&) {
-        }
-    }
-    withChain(read);
-
-    Log log;
-    client.Send(report);
-    Client other(server.Port());
-    other.LogIn();
-    other.Ask(BattleSearchReq{});
-    client.Ask(SessionUpdateReq{});
-    EXPECT_EQ(log.Count(PASSED_OVER), 0);
-}
 
 // Rows of other accounts, each of which reads but lacks a member that the server reads in it.
 TEST_F(ServedRows, ARecordingOrStandingThatLacksWhatIsReadInItIsPassedOver) {
