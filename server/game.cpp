@@ -36,6 +36,7 @@ Player Game::Create() {
     Player player{{}, tables, store, chance, clock()};
     Found(player);
     for (const auto& edit : arrangements) edit(player);
+    store.Add(player);
     return player;
 }
 

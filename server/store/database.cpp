@@ -33,6 +33,15 @@ int64_t Rows::Integer(int column) const {
     return sqlite3_column_int64(statement.get(), column);
 }
 
+bool Rows::IsInteger(int column) const {
+    return sqlite3_column_type(statement.get(), column) == SQLITE_INTEGER;
+}
+
+std::string Rows::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+    return text ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : std::string();
+}
+
 std::span<const uint8_t> Rows::Blob(int column) const {
     const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(statement.get(), column));
     return {bytes, static_cast<size_t>(sqlite3_column_bytes(statement.get(), column))};

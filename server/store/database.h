@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct sqlite3;
@@ -21,7 +22,10 @@ public:
     void Bind(std::span<const uint8_t> blob);
 
     bool Next();
+    // Reads a text, a blob or a real as an integer too, as far as it can.
     int64_t Integer(int column) const;
+    bool IsInteger(int column) const;
+    std::string Text(int column) const;
     // Valid until the next row.
     std::span<const uint8_t> Blob(int column) const;
 

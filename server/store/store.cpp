@@ -24,6 +24,23 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS transactions (id TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS invitations (friend TEXT, uid INTEGER, PRIMARY KEY (friend, uid));
     CREATE TABLE IF NOT EXISTS support_messages (uid INTEGER, text TEXT);
+    CREATE TABLE IF NOT EXISTS account_numbers (last INTEGER);
+    INSERT INTO account_numbers SELECT (SELECT coalesce(max(uid), 0) FROM accounts)
+        WHERE NOT EXISTS (SELECT * FROM account_numbers);
+)";
+
+// The least number above the last one given that no row names. Only integers name a number: a text or a blob sorts
+// above all of them, and a real is no account's. One past the largest integer comes out as a real, which is never the
+// least while an integer is free.
+constexpr const char* NEXT_UID = R"(
+    WITH given(last) AS (SELECT coalesce(max(last), 0) FROM account_numbers WHERE typeof(last) = 'integer' AND last >= 0),
+    taken(uid) AS (SELECT uid FROM given, (
+            SELECT uid FROM accounts UNION ALL SELECT uid FROM identities UNION ALL SELECT uid FROM recordings
+            UNION ALL SELECT uid FROM standings UNION ALL SELECT uid FROM invitations
+            UNION ALL SELECT uid FROM support_messages)
+        WHERE typeof(uid) = 'integer' AND uid > last)
+    SELECT min(next) FROM (SELECT last + 1 AS next FROM given UNION ALL SELECT uid + 1 FROM taken)
+    WHERE next NOT IN (SELECT uid FROM taken)
 )";
 
 std::filesystem::path FileIn(const std::filesystem::path& folder) {
@@ -84,11 +101,15 @@ Ledger ReadLedger(std::span<const uint8_t> bytes) {
 
 Store::Store(const std::filesystem::path& folder) : database(FileIn(folder), SCHEMA) {}
 
-// The number of an account that is gone stays taken while identities name it, so that none of them opens another's.
+// A number is given once, and never one that a row already names, so that a newcomer takes nobody's account,
+// identities, invitations or standings.
 int64_t Store::NewUid() {
-    return Integers(database.Query("SELECT coalesce(max(uid), 0) + 1 FROM "
-                                   "(SELECT uid FROM accounts UNION ALL SELECT uid FROM identities)"))
-        .front();
+    Rows next = database.Query(NEXT_UID);
+    if (!next.Next() || !next.IsInteger(0)) throw std::runtime_error("database: no account number is left");
+    const int64_t uid = next.Integer(0);
+    database.Run("DELETE FROM account_numbers");
+    database.Run("INSERT INTO account_numbers VALUES (?)", uid);
+    return uid;
 }
 
 std::vector<int64_t> Store::Uids() {
@@ -115,23 +136,34 @@ std::optional<Account> Store::LoadOther(int64_t uid) {
     }
 }
 
-void Store::Save(const Account& account) {
-    database.Run("INSERT OR REPLACE INTO accounts VALUES (?, ?, ?, ?, ?)", account.Uid(), Storable(account.info),
+void Store::Add(const Account& account) {
+    database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?)", account.Uid(), Storable(account.info),
                  Storable(account.state), Storable(account.storage), nlohmann::json::to_msgpack(account.ledger));
 }
 
+void Store::Save(const Account& account) {
+    const int changed = database.Run("UPDATE accounts SET info = ?, state = ?, storage = ?, ledger = ? WHERE uid = ?",
+                                     Storable(account.info), Storable(account.state), Storable(account.storage),
+                                     nlohmann::json::to_msgpack(account.ledger), account.Uid());
+    if (changed != 1) throw std::runtime_error("database: no account " + std::to_string(account.Uid()));
+}
+
 std::optional<int64_t> Store::Owner(Identity kind, std::string_view id) {
-    Rows row = database.Query("SELECT uid, uid IN (SELECT uid FROM accounts) FROM identities WHERE kind = ? AND id = ?",
-                              static_cast<int>(kind), id);
+    Rows row = database.Query(
+        "SELECT accounts.uid, quote(identities.uid) FROM identities LEFT JOIN accounts "
+        "ON accounts.uid = identities.uid WHERE kind = ? AND id = ?",
+        static_cast<int>(kind), id);
     if (!row.Next()) return std::nullopt;
-    if (row.Integer(1)) return row.Integer(0);
-    PassOver(fmt::format("an identity of account {}", row.Integer(0)), "the account is gone");
+    if (row.IsInteger(0)) return row.Integer(0);
+    PassOver(fmt::format("an identity of account {}", row.Text(1)), "no such account");
     return std::nullopt;
 }
 
 void Store::Bind(Identity kind, std::string_view id, int64_t uid) {
-    database.Run("DELETE FROM identities WHERE kind = ? AND id = ? AND uid NOT IN (SELECT uid FROM accounts)",
-                 static_cast<int>(kind), id);
+    database.Run(
+        "DELETE FROM identities WHERE kind = ? AND id = ? "
+        "AND NOT EXISTS (SELECT * FROM accounts WHERE accounts.uid = identities.uid)",
+        static_cast<int>(kind), id);
     database.Run("INSERT INTO identities VALUES (?, ?, ?)", static_cast<int>(kind), id, uid);
 }
 
@@ -154,14 +186,17 @@ void Store::PassOver(const std::string& row, std::string_view reason) {
     fmt::print(stderr, "database: passing over {}, which cannot be read: {}\n", row, reason);
 }
 
+// A recording is made only of a match's log, a few windows of six counts, and of what its account already holds, so
+// it always reads back.
 void Store::Record(const BattleInfo& game) {
     database.Run("INSERT OR REPLACE INTO recordings VALUES (?, ?, ?, ?)", game.UserInfo->Uid, game.IsBlitz,
-                 game.UserInfo->TrophyPoint, Storable(game));
+                 game.UserInfo->TrophyPoint, Encode(game));
 }
 
 List<Ref<BattleInfo>> Store::Recordings(const UserInfo& seeker, bool blitz, int range) {
     return Readable<BattleInfo>(
         database.Query("SELECT game, uid FROM recordings WHERE uid != ?1 AND blitz = ?2 AND abs(trophies - ?3) <= ?4 "
+                       "AND EXISTS (SELECT * FROM accounts WHERE accounts.uid = recordings.uid) "
                        "ORDER BY abs(trophies - ?3) LIMIT 10",
                        seeker.Uid, blitz, seeker.TrophyPoint, range),
         blitz ? "blitz recording" : "recording");
@@ -174,7 +209,10 @@ void Store::SetStanding(int season, const UserDetailInfo& player) {
 
 List<Ref<UserDetailInfo>> Store::Standings(int season) {
     return Readable<UserDetailInfo>(
-        database.Query("SELECT player, uid FROM standings WHERE season = ? ORDER BY trophies DESC, uid", season),
+        database.Query(
+            "SELECT player, uid FROM standings WHERE season = ? "
+            "AND EXISTS (SELECT * FROM accounts WHERE accounts.uid = standings.uid) ORDER BY trophies DESC, uid",
+            season),
         fmt::format("standing in season {}", season));
 }
 
@@ -190,8 +228,17 @@ void Store::AddInvitation(int64_t uid, std::string_view friendId) {
     database.Run("INSERT OR IGNORE INTO invitations VALUES (?, ?)", friendId, uid);
 }
 
+// An invitation that names no account is taken with the others, for nobody.
 std::vector<int64_t> Store::TakeInviters(std::string_view friendId) {
-    return Integers(database.Query("DELETE FROM invitations WHERE friend = ? RETURNING uid", friendId));
+    Rows rows = database.Query(
+        "DELETE FROM invitations WHERE friend = ? "
+        "RETURNING (SELECT uid FROM accounts WHERE accounts.uid = invitations.uid)",
+        friendId);
+    std::vector<int64_t> inviters;
+    while (rows.Next()) {
+        if (rows.IsInteger(0)) inviters.push_back(rows.Integer(0));
+    }
+    return inviters;
 }
 
 }  // namespace Vorn::Server

@@ -12,8 +12,8 @@ namespace Vorn::Server {
 enum class Identity { Guid = 1, Facebook, Google, AppleAuth, AppleGames };
 
 // The accounts, and what they share: recorded games, standings, store transactions. What one player reads of another's
-// passes over a row that cannot be read, so that a spoiled row costs nobody but its owner; and a row that could not be
-// read back is never written.
+// passes over a row that cannot be read or that names no account, so that a spoiled row costs nobody but its owner;
+// and an account or standing that could not be read back is never written.
 class Store {
 public:
     explicit Store(const std::filesystem::path& folder);
@@ -26,9 +26,13 @@ public:
     Account Load(int64_t uid);
     // Another player's account: none when it is gone or cannot be read.
     std::optional<Account> LoadOther(int64_t uid);
+    // A new account: throws rather than replace one whose number it has.
+    void Add(const Account& account);
+    // Throws when the account is not stored.
     void Save(const Account& account);
 
-    // An identity whose account is gone belongs to nobody, and is bound anew.
+    // An identity that names no account, because its account is gone or its number is spoiled, belongs to nobody and
+    // is bound anew. So with the invitations, recordings and standings: each is read only with its account.
     std::optional<int64_t> Owner(Identity kind, std::string_view id);
     void Bind(Identity kind, std::string_view id, int64_t uid);
 

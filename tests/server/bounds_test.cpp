@@ -76,12 +76,15 @@ protected:
         return *reply.Response.As<LoginRes>()->AccountInfo;
     }
 
-    // The account holds the identity of the largest, and a login that carries it finds the account again.
-    auto ExpectBound(String AccountInfo::*id, String AccountInfo::*name, const std::string& kept, LoginReq login) {
+    // The account holds the identity of the largest, and the e-mail that came with it, and a login that carries it
+    // finds the account again.
+    auto ExpectBound(String AccountInfo::*id, String AccountInfo::*name, const std::string& kept, LoginReq login,
+                     const std::string& email = "") {
         return [=, this](Client&, const BaseRes& reply) {
             const AccountInfo& account = AccountIn(reply);
             EXPECT_EQ(account.*id, kept);
             EXPECT_EQ(account.*name, Text(256));
+            EXPECT_EQ(account.FacebookEmail, email);
             EXPECT_EQ(Client(server.Port()).Ask(login).AccountInfo->Uid, account.Uid);
         };
     }
@@ -142,19 +145,18 @@ protected:
               AccountBindReq{.FacebookId = "caf\xc3\xa9"}, AccountBindReq{.FacebookId = "tab\there"}},
              "INVALID_IDENTITY",
              AccountBindReq{.FacebookId = Id(128, 'f'), .FacebookName = Text(256), .FacebookEmail = Email(320)},
-             [bound = ExpectBound(&AccountInfo::FacebookId, &AccountInfo::FacebookName, Id(128, 'f'),
-                                  {.FacebookId = Id(128, 'f')})](Client& player, const BaseRes& reply) {
-                 bound(player, reply);
-                 EXPECT_EQ(AccountIn(reply).FacebookEmail, Email(320));
-             }},
+             ExpectBound(&AccountInfo::FacebookId, &AccountInfo::FacebookName, Id(128, 'f'),
+                         {.FacebookId = Id(128, 'f')}, Email(320))},
+            // The e-mail is kept with a bind of any kind.
             {"AccountBindReq, Sign in with Apple",
              {AccountBindReq{.AppleAuthId = Id(129, 'a')},
               AccountBindReq{.AppleAuthId = "a", .AppleAuthName = Text(257)}, AccountBindReq{.AppleAuthId = "a\x7f"},
-              AccountBindReq{.AppleAuthId = "a", .AppleAuthName = "\xff"}},
+              AccountBindReq{.AppleAuthId = "a", .AppleAuthName = "\xff"},
+              AccountBindReq{.FacebookEmail = Email(321), .AppleAuthId = "a"}},
              "INVALID_IDENTITY",
-             AccountBindReq{.AppleAuthId = Id(128, 'a'), .AppleAuthName = Text(256)},
+             AccountBindReq{.FacebookEmail = Email(320), .AppleAuthId = Id(128, 'a'), .AppleAuthName = Text(256)},
              ExpectBound(&AccountInfo::AppleAuthId, &AccountInfo::AppleAuthName, Id(128, 'a'),
-                         {.AppleAuthId = Id(128, 'a')})},
+                         {.AppleAuthId = Id(128, 'a')}, Email(320))},
             {"CashBuyReq.TransactionId",
              {CashBuyReq{.TransactionId = Id(129, 't')}, CashBuyReq{.TransactionId = "GPA.12 34"}},
              "INVALID_RECEIPT",

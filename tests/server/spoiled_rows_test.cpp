@@ -13,12 +13,13 @@ using enum ResourceType;
 using Bound = AccountBindRes::BindResultType;
 using Code = Common::ResponseCode;
 
-// A blob spoiled on disk, as SQL in which `{0}` stands for the column; none for a row that is gone.
+// A value spoiled on disk, as SQL; none for a row that is gone.
 struct Spoil {
     const char* name;
     const char* value;
 };
 
+// Of a blob, in which `{0}` stands for the column.
 const Spoil SPOILS[] = {{"cut", "substr({0}, 1, length({0}) / 2)"},
                         {"garbled", "zeroblob(length({0}))"},
                         // An array of no members, which reads as a record that lacks every one.
@@ -54,24 +55,9 @@ private:
     std::string lines;
 };
 
-class SpoiledRows : public ServerTest, public testing::WithParamInterface<Spoil> {
+// Players besides the test's own.
+class Players : public ServerTest {
 protected:
-    bool Gone() const { return GetParam().value == nullptr; }
-
-    // An empty storage is one without presets, which reads.
-    bool Spoils(std::string_view column) const {
-        return column != "storage" || std::string_view(GetParam().name) != "empty";
-    }
-
-    // Behind the server's back, while it runs.
-    void Spoil(const char* table, const char* column, int64_t uid) {
-        Database file(folder.path / "accounts.sqlite", "");
-        const std::string sql = Gone() ? fmt::format("DELETE FROM {} WHERE uid = ?", table)
-                                       : fmt::format("UPDATE {} SET {} = {} WHERE uid = ?", table, column,
-                                                     fmt::format(fmt::runtime(GetParam().value), column));
-        EXPECT_EQ(file.Run(sql.c_str(), uid), 1) << sql;
-    }
-
     Client& Join(const LoginReq& request = {}) {
         Client& player = players.emplace_back(server.Port());
         player.LogIn(request);
@@ -93,6 +79,25 @@ protected:
     }
 
     std::deque<Client> players;
+};
+
+class SpoiledRows : public Players, public testing::WithParamInterface<Spoil> {
+protected:
+    bool Gone() const { return GetParam().value == nullptr; }
+
+    // An empty storage is one without presets, which reads.
+    bool Spoils(std::string_view column) const {
+        return column != "storage" || std::string_view(GetParam().name) != "empty";
+    }
+
+    // Behind the server's back, while it runs.
+    void Spoil(const char* table, const char* column, int64_t uid) {
+        Database file(folder.path / "accounts.sqlite", "");
+        const std::string sql = Gone() ? fmt::format("DELETE FROM {} WHERE uid = ?", table)
+                                       : fmt::format("UPDATE {} SET {} = {} WHERE uid = ?", table, column,
+                                                     fmt::format(fmt::runtime(GetParam().value), column));
+        EXPECT_EQ(file.Run(sql.c_str(), uid), 1) << sql;
+    }
 };
 
 TEST_P(SpoiledRows, ASearchPassesOverARecordingAndFindsAnother) {
@@ -201,14 +206,11 @@ TEST(StoredRows, NoneIsWrittenThatCouldNotBeReadBackAndWhatWasThereStays) {
     const Account account{.info = {.Uid = 1}, .state = {.UserInfo = user}};
     const BattleInfo game{.UserInfo = user, .UserDeck = UserDeckInfo{.TowerInfo = TowerInfo{}}, .Puzzle = PuzzleInfo{}};
     const UserDetailInfo standing{user, UserDeckInfo{}};
-    store.Save(account);
+    store.Add(account);
     store.Record(game);
     store.SetStanding(1, standing);
 
     auto withState = [&](Update state) { return Account{.info = account.info, .state = std::move(state)}; };
-    auto withPuzzle = [&](Ref<PuzzleInfo> puzzle) {
-        return BattleInfo{.UserInfo = user, .UserDeck = game.UserDeck, .Puzzle = std::move(puzzle)};
-    };
     // Texts are not counted among what a message makes, but one this long is more than a message may hold.
     const String tooLong(std::string(9 << 20, 'n'));
     const std::function<void()> refused[] = {
@@ -218,8 +220,6 @@ TEST(StoredRows, NoneIsWrittenThatCouldNotBeReadBackAndWhatWasThereStays) {
             store.Save({account.info, account.state, {.Presets = Absent<UserDeckPreset>(TOO_MANY)}});
         },
         [&] { store.Save(withState({})); },
-        [&] { store.Record(withPuzzle(PuzzleInfo{.ChainRecords = Absent<PuzzleInfo::ChainRecord>(TOO_MANY)})); },
-        [&] { store.Record(withPuzzle(nullptr)); },
         [&] {
             store.SetStanding(1, {user, UserDeckInfo{.UnitInfos = Absent<UnitInfo>(TOO_MANY)}});
         },
@@ -243,7 +243,7 @@ TEST(StoredRows, NoneIsWrittenThatCouldNotBeReadBackAndWhatWasThereStays) {
 TEST(StoredRows, AnIdentityIsBoundAnewOnlyOnceItsAccountIsGone) {
     TemporaryFolder folder;
     Store store(folder.path);
-    for (int64_t uid : {1, 2}) store.Save({.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid}}});
+    for (int64_t uid : {1, 2}) store.Add({.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid}}});
     store.Bind(Identity::Google, "g", 1);
     EXPECT_ANY_THROW(store.Bind(Identity::Google, "g", 2));
     EXPECT_EQ(store.Owner(Identity::Google, "g"), 1);
@@ -256,38 +256,17 @@ TEST(StoredRows, AnIdentityIsBoundAnewOnlyOnceItsAccountIsGone) {
 
 using ServedRows = ServerTest;
 
-// A report of so many absent chain records that it is just read, while the recording made of it would not be.
-TEST_F(ServedRows, AReportThatWouldBeStoredUnreadableCostsNoOtherPlayerTheirSearch) {
-    SkipTutorial();
-    BattleReportReq report{Report(UNHARMED, 0), client.Ask(BattleSearchReq{}).Enemy->BattleGuid};
-    auto withChain = [&](size_t count) {
-        report.BattleReport->PlayerPuzzle->ChainRecords = Absent<PuzzleInfo::ChainRecord>(count);
-        return BaseReq{.Request = report};
-    };
-    size_t read = 0;
-    for (size_t step = TOO_MANY; step > 0; step /= 2) {
-        try {
-            Decode<BaseReq>(Encode(withChain(read + step)));
-            read += step;
-        } catch (const DecodeError&) {
-        }
-    }
-    withChain(read);
-
-    Log log;
-    client.Send(report);
-    Client other(server.Port());
-    other.LogIn();
-    other.Ask(BattleSearchReq{});
-    client.Ask(SessionUpdateReq{});
-    EXPECT_EQ(log.Count(PASSED_OVER), 0);
-}
-
-// Rows of accounts that need not exist, each of which reads but lacks a member that the server reads in it.
+// Rows of other accounts, each of which reads but lacks a member that the server reads in it.
 TEST_F(ServedRows, ARecordingOrStandingThatLacksWhatIsReadInItIsPassedOver) {
     SkipTutorial();
     client.Fight(UNHARMED, 0);
-    const Ref<UserInfo> user = UserInfo{.Uid = 100};
+    std::vector<int64_t> others;
+    for (int each = 0; each < 6; ++each) {
+        Client other(server.Port());
+        other.LogIn();
+        others.push_back(other.account.Uid);
+    }
+    const Ref<UserInfo> user = UserInfo{.Uid = others[0]};
     const Ref<UserDeckInfo> deck = UserDeckInfo{.TowerInfo = state.UserDeckInfo->TowerInfo};
     const Ref<PuzzleInfo> puzzle = PuzzleInfo{};
     const BattleInfo games[] = {{.UserDeck = deck, .Puzzle = puzzle},
@@ -296,10 +275,10 @@ TEST_F(ServedRows, ARecordingOrStandingThatLacksWhatIsReadInItIsPassedOver) {
                                 {.UserInfo = user, .UserDeck = deck}};
     const UserDetailInfo standings[] = {{.UserDeck = deck}, {.CachedUserInfo = user}};
     Database file(folder.path / "accounts.sqlite", "");
-    int64_t uid = 100;
-    for (const BattleInfo& game : games) file.Run("INSERT INTO recordings VALUES (?, 0, 0, ?)", uid++, Encode(game));
+    auto uid = others.begin();
+    for (const BattleInfo& game : games) file.Run("INSERT INTO recordings VALUES (?, 0, 0, ?)", *uid++, Encode(game));
     for (const UserDetailInfo& standing : standings) {
-        file.Run("INSERT INTO standings VALUES (?, ?, 9000, ?)", client.User().CurrentSeason, uid++, Encode(standing));
+        file.Run("INSERT INTO standings VALUES (?, ?, 9000, ?)", client.User().CurrentSeason, *uid++, Encode(standing));
     }
 
     Log log;
@@ -329,6 +308,196 @@ TEST_F(ServedRows, ABindToAnIdOfAnAccountThatCannotFieldItsDeckNamesItsPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Each, SpoiledRows, testing::ValuesIn(SPOILS),
                          [](const auto& spoil) { return std::string(spoil.param.name); });
+
+TEST(StoredRows, ANewAccountNeverReplacesAStoredOneAndOnlyAStoredOneIsSaved) {
+    TemporaryFolder folder;
+    Store store(folder.path);
+    auto named = [](int64_t uid, std::string name) {
+        return Account{.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid, .Name = std::move(name)}}};
+    };
+    store.Add(named(1, "Ann"));
+    EXPECT_THROW(store.Add(named(1, "Bea")), std::runtime_error);
+    EXPECT_THROW(store.Save(named(2, "Cid")), std::runtime_error);
+    EXPECT_EQ(store.Load(1).User().Name, "Ann");
+    EXPECT_EQ(store.Uids(), std::vector<int64_t>{1});
+}
+
+// A file from before the numbers given were kept goes on after its accounts, as it did.
+TEST(StoredRows, AFileOfEarlierAccountsGivesNumbersAfterThem) {
+    TemporaryFolder folder;
+    for (int64_t uid : {1, 3}) {
+        Store(folder.path).Add({.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid}}});
+    }
+    Database(folder.path / "accounts.sqlite", "").Run("DROP TABLE account_numbers");
+    EXPECT_EQ(Store(folder.path).NewUid(), 4);
+}
+
+// A record of the last number given that is spoiled counts as none, and the rows still name the numbers taken.
+TEST(StoredRows, ASpoiledRecordOfTheLastNumberGivenStillGivesAFreeOne) {
+    for (const char* last : {"NULL", "'x'", "x'01'", "-5", "1e19", "0.5"}) {
+        SCOPED_TRACE(last);
+        TemporaryFolder folder;
+        Store store(folder.path);
+        for (int64_t uid : {1, 2}) store.Add({.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid}}});
+        Database(folder.path / "accounts.sqlite", "")
+            .Run(fmt::format("UPDATE account_numbers SET last = {}", last).c_str());
+        EXPECT_EQ(store.NewUid(), 3);
+    }
+}
+
+// Of the number of an account in a row of another table, in which `{0}` stands for the number of the player whose row
+// it is and `{1}` for that of the test's own player; none for a row whose account is gone.
+const Spoil MISNUMBERS[] = {{"null", "NULL"},
+                            // Both read as the other player's number where they are taken for an integer.
+                            {"text", "'{1}x'"},
+                            {"blob", "CAST({1} AS BLOB)"},
+                            {"negative", "-{0}"},
+                            // A real past the largest integer, which is read as the largest.
+                            {"beyond", "1e19"},
+                            {"largest", "9223372036854775807"},
+                            // What the next newcomer would be given if nothing else named it.
+                            {"ahead", "(SELECT max(uid) + 1 FROM accounts)"},
+                            {"gone", nullptr}};
+
+class Misnumbered : public Players, public testing::WithParamInterface<Spoil> {
+protected:
+    Misnumbered() { client.Ask(NameReq{"Ann"}); }
+
+    bool Gone() const { return GetParam().value == nullptr; }
+
+    // Behind the server's back: every row of the table that names the owner, or the owner's account.
+    void Spoil(const char* table, const Client& owner) {
+        Database file(folder.path / "accounts.sqlite", "");
+        const std::string sql =
+            Gone() ? "DELETE FROM accounts WHERE uid = ?"
+                   : fmt::format("UPDATE {} SET uid = {} WHERE uid = ?", table,
+                                 fmt::format(fmt::runtime(GetParam().value), owner.account.Uid, client.account.Uid));
+        EXPECT_GE(file.Run(sql.c_str(), owner.account.Uid), 1) << sql;
+    }
+
+    std::set<int64_t> Taken() const {
+        std::set<int64_t> taken{client.account.Uid};
+        for (const Client& player : players) taken.insert(player.account.Uid);
+        return taken;
+    }
+
+    // Each has a number that nobody had and keeps its account, and the test's own player keeps theirs.
+    std::vector<Client*> ExpectNewcomersTakeNoStoredAccount() {
+        const std::set<int64_t> taken = Taken();
+        std::vector<Client*> newcomers;
+        for (const char* name : {"Bea", "Cid"}) {
+            newcomers.push_back(&Join());
+            newcomers.back()->Ask(NameReq{name});
+            EXPECT_FALSE(taken.contains(newcomers.back()->account.Uid)) << newcomers.back()->account.Uid;
+        }
+        for (const Client* newcomer : {newcomers[0], newcomers[1], &client}) {
+            const Client& again = Return(*newcomer);
+            EXPECT_EQ(again.account.Uid, newcomer->account.Uid);
+            EXPECT_EQ(again.User().Name, newcomer->User().Name);
+        }
+        return newcomers;
+    }
+};
+
+TEST_P(Misnumbered, AnIdentityOfNoAccountIsFreeAndANewcomerTakesNoStoredAccount) {
+    Client& owner = Join({.GoogleId = "g"});
+    owner.Ask(AccountBindReq{.FacebookId = "f"});
+    Spoil("identities", owner);
+
+    ExpectNewcomersTakeNoStoredAccount();
+    const std::set<int64_t> taken = Taken();
+    EXPECT_FALSE(taken.contains(Return(owner).account.Uid)) << "the guid opens a new account";
+    Client& found = Join({.FacebookId = "f"});
+    EXPECT_FALSE(taken.contains(found.account.Uid)) << "the id opens a new account";
+    EXPECT_EQ(found.account.FacebookId, "f");
+    Client& binder = Join();
+    EXPECT_EQ(binder.Ask(AccountBindReq{.GoogleId = "g"}).BindResult, Bound::Ok);
+    EXPECT_EQ(Join({.GoogleId = "g"}).account.Uid, binder.account.Uid);
+}
+
+TEST_P(Misnumbered, AnInvitationOfNoAccountThanksNobodyAndANewcomerInheritsNone) {
+    Client& owner = Join();
+    Client& inviter = Join();
+    for (Client* each : {&owner, &inviter}) each->Ask(InviteReq{{"fay"}});
+    Spoil("invitations", owner);
+
+    std::vector<Client*> others = ExpectNewcomersTakeNoStoredAccount();
+    others.push_back(&client);
+    if (!Gone()) others.push_back(&owner);
+    {
+        Log log;
+        Join({.FacebookId = "fay"});
+        EXPECT_EQ(log.Count(PASSED_OVER), 0) << "an account was looked for under a number that is none";
+    }
+    auto joinsOf = [](Client& player) {
+        player.Ask(SessionUpdateReq{});
+        return player.User().JoinCount;
+    };
+    EXPECT_EQ(joinsOf(inviter), 1);
+    for (Client* other : others) EXPECT_EQ(joinsOf(*other), 0) << other->account.Uid;
+}
+
+TEST_P(Misnumbered, ARecordingOfNoAccountIsPassedOverAndANewcomerInheritsNone) {
+    SkipTutorial();
+    Client& owner = Join();
+    Client& rival = Join();
+    for (Client* each : {&owner, &rival}) each->Fight(UNHARMED, 0);
+    Spoil("recordings", owner);
+
+    std::vector<Client*> seekers = ExpectNewcomersTakeNoStoredAccount();
+    seekers.push_back(&client);
+    for (Client* seeker : seekers) {
+        for (int search = 0; search < 4; ++search) {
+            EXPECT_EQ(seeker->Ask(BattleSearchReq{}).Enemy->UserInfo->Uid, rival.account.Uid);
+        }
+    }
+}
+
+TEST_P(Misnumbered, AStandingOfNoAccountIsPassedOverAndANewcomerInheritsNone) {
+    Client& owner = Join();
+    // Ahead of the shipped opponents.
+    GiveTrophies(owner, 9000);
+    GiveTrophies(client, 8000);
+    Spoil("standings", owner);
+
+    std::vector<Client*> askers = ExpectNewcomersTakeNoStoredAccount();
+    askers.push_back(&client);
+    for (Client* asking : askers) {
+        const RankRes ranking = asking->Ask(RankReq{RankReq::RankType::Current});
+        auto uidOf = [](const Ref<RankInfo>& rank) { return rank->UserDetailInfo->CachedUserInfo->Uid; };
+        EXPECT_EQ(std::ranges::count(ranking.RankInfo, owner.account.Uid, uidOf), 0);
+        EXPECT_EQ(uidOf(ranking.RankInfo.front()), client.account.Uid);
+        EXPECT_EQ(ranking.MyRankInfo != nullptr, asking == &client);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Misnumbered, testing::ValuesIn(MISNUMBERS),
+                         [](const auto& spoil) { return std::string(spoil.param.name); });
+
+using AccountNumbers = Players;
+
+// The last account and its identities are removed behind the server's back, and then all that names the next.
+TEST_F(AccountNumbers, ANumberIsGivenOnlyOnce) {
+    Client& owner = Join();
+    owner.Ask(InviteReq{{"fay"}});
+    GiveTrophies(owner, 9000);
+    Database file(folder.path / "accounts.sqlite", "");
+    for (const char* table : {"accounts", "identities"}) {
+        file.Run(fmt::format("DELETE FROM {} WHERE uid = ?", table).c_str(), owner.account.Uid);
+    }
+
+    Client& newcomer = Join();
+    EXPECT_GT(newcomer.account.Uid, owner.account.Uid);
+    EXPECT_FALSE(newcomer.Ask(RankReq{RankReq::RankType::Current}).MyRankInfo);
+    Join({.FacebookId = "fay"});
+    newcomer.Ask(SessionUpdateReq{});
+    EXPECT_EQ(newcomer.User().JoinCount, 0);
+
+    for (const char* table : {"accounts", "identities", "recordings", "standings", "invitations", "support_messages"}) {
+        file.Run(fmt::format("DELETE FROM {} WHERE uid = ?", table).c_str(), newcomer.account.Uid);
+    }
+    EXPECT_GT(Join().account.Uid, newcomer.account.Uid);
+}
 
 }  // namespace
 }  // namespace Vorn::Server
