@@ -10,7 +10,9 @@ bool HasLength(std::string_view text, int longest);
 bool FitsIn(std::string_view text, int longest);
 // Whether the text may stand as a player's name: of 1 to `longest` UTF-16 units, as the game's first name prompt holds
 // it, not blanks alone, and without controls, format characters, private use, unassigned code points or angle
-// brackets. Signs, symbols and emoji, which new players type, pass.
+// brackets. Signs, symbols and emoji, which new players type, pass, and so do the format characters that build an
+// emoji: a joiner between two pictographs, and tags after a black flag that a cancel tag ends. Anywhere else they are
+// refused.
 bool IsName(std::string_view text, int longest);
 // Whether every character of the text is printable ASCII other than the space, as ids and guids are.
 bool IsVisibleAscii(std::string_view text);

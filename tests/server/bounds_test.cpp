@@ -246,6 +246,19 @@ TEST_F(Bounds, ANameIsHeldToTheRuleOfTheGamesNamePrompt) {
          "Ann",
          "a byte order mark"},
         {"Ann\U000E0041", "a tag"},
+        {"A\u200dnn", "a joiner between letters"},
+        {"\u200d\U0001F600", "a joiner that starts"},
+        {"\U0001F600\u200d", "a joiner that ends"},
+        {"\U0001F600\u200d"
+         "Ann",
+         "a joiner after an emoji before a letter"},
+        {"Ann\u200d\U0001F600", "a joiner after a letter before an emoji"},
+        {"\U0001F468\u200d\u200d\U0001F469", "a doubled joiner"},
+        {"An\u200cn", "a zero-width non-joiner"},
+        {"\U0001F3F4\U000E0075\U000E0073\U000E0063\U000E0061", "a flag's tags without their end"},
+        {"Ann\U000E0075\U000E0073\U000E007F", "tags that no flag starts"},
+        {"Ann\U000E007F", "a cancel tag alone"},
+        {"\U0001F3F4\U000E007F", "a cancel tag that ends no tags"},
         {"\xed\xa0\x80"
          "Ann",
          "a lone surrogate"},
@@ -266,7 +279,10 @@ TEST_F(Bounds, ANameIsHeldToTheRuleOfTheGamesNamePrompt) {
          {std::string("Ann!"), std::string("Star\u2605"), std::string("#1 Hero"),
           std::string("\U0001F600\U0001F44D\U0001F3FD"), std::string("\uc548\ub098"), std::string("J\u00f3-Ann O'B.2"),
           std::string("Zoe\u0308"), std::string("Ann/2_"), std::string("A \u3000B"), std::string("\u0663\u216b"),
-          std::string("\u2764\ufe0f"), Text(12)}) {
+          std::string("\u2764\ufe0f"), std::string("Ann\U0001F468\u200d\U0001F469\u200d\U0001F467"),
+          std::string("\U0001F3F3\ufe0f\u200d\U0001F308"), std::string("\U0001F9D1\U0001F3FD\u200d\U0001F4BB"),
+          // A region's flag of 12 units; those of England, Scotland and Wales take 14, more than a name holds.
+          std::string("\U0001F3F4\U000E0075\U000E0073\U000E0063\U000E0061\U000E007F"), Text(12)}) {
         client.Ask(NameReq{name});
         EXPECT_EQ(client.User().Name, name);
     }
