@@ -189,7 +189,10 @@ Ref<T> Decode(std::span<const uint8_t> bytes) {
 
 // Trimming while the message is still held would give back nothing of it.
 void GiveBackReadMessages() {
-    if (std::exchange(LargestTaken(), 0) <= GIVEN_BACK_AFTER_BYTES) return;
+    if (std::exchange(LargestTaken(), 0) > GIVEN_BACK_AFTER_BYTES) GiveBackFreedMemory();
+}
+
+void GiveBackFreedMemory() {
 #ifdef __GLIBC__
     GiveBackToTheSystem();
 #endif
