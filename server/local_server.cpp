@@ -28,7 +28,7 @@ Conversation Converse(Game& game, const Interceptor& interceptor, Carrier carrie
 
 LocalServer::LocalServer(const Options& options)
     : game(std::make_unique<Game>(options)),
-      transport(std::make_unique<Transport>(options.port, options.idleLimit,
+      transport(std::make_unique<Transport>(options.port, Patience{options.idleLimit, options.messageLimit},
                                             [this](Carrier by) { return Converse(*game, interceptor, by); })) {}
 
 LocalServer::~LocalServer() = default;

@@ -30,6 +30,9 @@ struct Options {
     std::function<double()> clock;
     // A connection that has sent nothing for this long is dropped. A game pings every second.
     std::chrono::milliseconds idleLimit = std::chrono::seconds{60};
+    // So is one that has been sending one message for this long, however it stirs meanwhile. A game's largest message,
+    // the report of a match, takes well under 10 kB, and even a frame at the bound arrives in time at 70 kbit/s.
+    std::chrono::milliseconds messageLimit = std::chrono::seconds{120};
 };
 
 // Stands between a request and its reply, on the server's thread. The request takes effect only if it calls `respond`,

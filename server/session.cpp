@@ -31,6 +31,9 @@ namespace {
 using Code = Common::ResponseCode;
 
 constexpr int FIRST_DEVELOPER_KEY = DevRefreshRes::RESPONSE_KEY;
+// An application's version string, such as "1.0.0" or "2.13.4-rc.2+build.1187", is far shorter. The connection keeps
+// it and echoes it in every reply, so a longer one is refused.
+constexpr size_t MAX_VERSION_BYTES = 64;
 
 template <class Type, class... Others>
 concept OneOf = (std::same_as<Type, Others> || ...);
@@ -107,6 +110,7 @@ void Session::Handle(const Request& request, BaseRes& reply) {
 }
 
 void Session::Handle(const WarmReq& request, BaseRes& reply) {
+    Require(request.Version.size() <= MAX_VERSION_BYTES, "INVALID_VERSION");
     if (!request.Version.empty()) versions = {request.Version};
     iv = Codec::RandomBytes(Codec::AES_BLOCK_BYTES);
     reply.Response = WarmRes{.Iv = iv, .Notice = R"({"English":[""],"Korean":[""]})"};

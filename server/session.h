@@ -26,7 +26,7 @@ private:
 
     Game& game;
     std::vector<uint8_t> iv;
-    // Whatever version the client names is accepted.
+    // Whatever version the client names, up to the length of a version string, is accepted.
     List<String> versions;
     // 0 before the login.
     int64_t uid = 0;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "codec/framing.h"
+#include "protocol/wire.h"
 #include "server/net/site.h"
 
 namespace Vorn::Server {
@@ -33,18 +34,25 @@ void Trim(beast::flat_buffer& buffer) {
     if (buffer.capacity() > KEPT_BUFFER_BYTES) buffer.shrink_to_fit();
 }
 
+// Once a connection's buffers have gone back to the heap, the heap gives the system what they took. Declared before
+// them, so that it acts after they are freed.
+struct GiveBackWhenFreed {
+    bool large = false;
+    ~GiveBackWhenFreed() {
+        if (large) GiveBackFreedMemory();
+    }
+};
+
 // Speaks HTTP until it is upgraded. Its pending operation keeps it alive, so it ends by starting none.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Tcp::socket socket, Site& site, std::chrono::milliseconds idleLimit)
-        : stream(std::move(socket)), site(site), idleLimit(idleLimit), idle(stream.get_executor()) {}
+    Connection(Tcp::socket socket, Site& site, Patience patience)
+        : stream(std::move(socket)), site(site), patience(patience), watch(stream.get_executor()) {}
 
-    void ReadRequest() {
-        Trim(buffer);
-        parser.emplace();
-        parser->body_limit(Codec::MAX_FRAME_BYTES);
-        stream.next_layer().expires_after(idleLimit);
-        http::async_read(stream.next_layer(), buffer, *parser, Then(&Connection::OnRequest));
+    void Start() {
+        Stir();
+        Watch();
+        ReadRequest();
     }
 
     void Close() { stream.next_layer().close(); }
@@ -61,6 +69,40 @@ private:
     };
 
     Continuation Then(void (Connection::*step)()) { return {shared_from_this(), step}; }
+
+    void ReadRequest() {
+        Trim(buffer);
+        parser.emplace();
+        parser->body_limit(Codec::MAX_FRAME_BYTES);
+        ParseRequest();
+    }
+
+    // As the bytes come rather than as the parser asks for them, so that those of a head show too that the client is
+    // still there.
+    void ReadRequestPart() {
+        stream.next_layer().async_read_some(buffer.prepare(READ_PART_BYTES),
+                                            [this, self = shared_from_this()](Error error, size_t read) {
+                                                if (error) return;
+                                                buffer.commit(read);
+                                                Arriving();
+                                                ParseRequest();
+                                            });
+    }
+
+    // A request that cannot be parsed ends the connection.
+    void ParseRequest() {
+        Error error;
+        while (buffer.size() > 0 && !parser->is_done()) {
+            const size_t used = parser->put(buffer.data(), error);
+            buffer.consume(used);
+            if (error == http::error::need_more && used == 0) break;
+            if (error && error != http::error::need_more) return;
+        }
+        givingBack.large |= parser->get().body().capacity() > KEPT_BUFFER_BYTES;
+        if (!parser->is_done()) return ReadRequestPart();
+        arriving.reset();
+        OnRequest();
+    }
 
     void OnRequest() {
         auto& request = parser->get();
@@ -82,16 +124,13 @@ private:
         if (response.keep_alive()) ReadRequest();
     }
 
-    // The stream's own timer would count from the start of each read, which the pings of a game do not restart.
+    // Its pings restart the idle limit, though they end no read.
     void Upgrade() {
         conversation = site.Begin(Carrier::WebSocket);
-        stream.next_layer().expires_never();
         stream.read_message_max(Codec::MAX_FRAME_BYTES);
         stream.auto_fragment(false);
         stream.binary(true);
         stream.control_callback([this](auto, auto) { Stir(); });
-        Stir();
-        WatchIdle();
         stream.async_accept(parser->get(), Then(&Connection::ReadFrame));
     }
 
@@ -103,8 +142,10 @@ private:
     void ReadPart() { stream.async_read_some(buffer, READ_PART_BYTES, Then(&Connection::OnPart)); }
 
     void OnPart() {
-        Stir();
-        stream.is_message_done() ? OnFrame() : ReadPart();
+        Arriving();
+        if (!stream.is_message_done()) return ReadPart();
+        arriving.reset();
+        OnFrame();
     }
 
     void OnFrame() {
@@ -122,17 +163,30 @@ private:
 
     void Stir() { stirred = Clock::now(); }
 
-    // Wakes when the limit has passed since the connection last stirred, and drops it if it has not stirred since. It
-    // holds the connection only weakly, so that a connection that has ended is not kept for it.
-    void WatchIdle() {
-        idle.expires_at(stirred + idleLimit);
-        idle.async_wait([weak = weak_from_this()](Error error) {
-            if (const auto connection = weak.lock(); connection && !error) connection->OnIdleWatch();
+    // Some of a message has come: the first part starts its clock.
+    void Arriving() {
+        Stir();
+        if (!arriving) arriving = stirred;
+        givingBack.large |= buffer.capacity() > KEPT_BUFFER_BYTES;
+    }
+
+    Clock::time_point Deadline() const {
+        const Clock::time_point idle = stirred + patience.idle;
+        return arriving ? std::min(idle, *arriving + patience.message) : idle;
+    }
+
+    // Wakes at the deadline, and drops the connection unless it has stirred since and so moved it. It holds the
+    // connection only weakly, so that a connection that has ended is not kept for it.
+    void Watch() {
+        watch.expires_at(Deadline());
+        watch.async_wait([weak = weak_from_this()](Error error) {
+            if (const auto connection = weak.lock(); connection && !error) connection->OnWatch();
         });
     }
 
-    void OnIdleWatch() { Clock::now() - stirred >= idleLimit ? Close() : WatchIdle(); }
+    void OnWatch() { Clock::now() >= Deadline() ? Close() : Watch(); }
 
+    GiveBackWhenFreed givingBack;
     beast::websocket::stream<beast::tcp_stream, false> stream;
     Site& site;
     beast::flat_buffer buffer;
@@ -140,10 +194,12 @@ private:
     http::response<http::vector_body<uint8_t>> response;
     Conversation conversation;
     std::vector<uint8_t> reply;
-    const std::chrono::milliseconds idleLimit;
+    const Patience patience;
     // When the client last sent anything.
     Clock::time_point stirred;
-    asio::steady_timer idle;
+    // When the first part of the message that is on its way came, while one is.
+    std::optional<Clock::time_point> arriving;
+    asio::steady_timer watch;
 };
 
 Tcp::acceptor Listen(asio::io_context& context, uint16_t port) {
@@ -158,10 +214,10 @@ Tcp::acceptor Listen(asio::io_context& context, uint16_t port) {
 
 class Transport::Listener {
 public:
-    Listener(uint16_t wantedPort, std::chrono::milliseconds idleLimit, std::function<Conversation(Carrier)> begin)
+    Listener(uint16_t wantedPort, Patience patience, std::function<Conversation(Carrier)> begin)
         : acceptor(Listen(context, wantedPort)),
           port(acceptor.local_endpoint().port()),
-          idleLimit(idleLimit),
+          patience(patience),
           site(port, std::move(begin)) {
         Accept();
         thread = std::jthread([this] { context.run(); });
@@ -189,10 +245,12 @@ private:
         acceptor.async_accept([this](Error error, Tcp::socket socket) {
             if (error) return AcceptLater();
             socket.set_option(Tcp::no_delay(true), error);
-            auto connection = std::make_shared<Connection>(std::move(socket), site, idleLimit);
+            // Apart from its count of owners, which the list below keeps until the next accept, so that all else that
+            // a connection holds goes as soon as it ends.
+            std::shared_ptr<Connection> connection(new Connection(std::move(socket), site, patience));
             std::erase_if(connections, [](const auto& known) { return known.expired(); });
             connections.push_back(connection);
-            connection->ReadRequest();
+            connection->Start();
             Accept();
         });
     }
@@ -207,14 +265,14 @@ private:
     Tcp::acceptor acceptor;
     asio::steady_timer retry{context};
     uint16_t port;
-    const std::chrono::milliseconds idleLimit;
+    const Patience patience;
     Site site;
     std::vector<std::weak_ptr<Connection>> connections;
     std::jthread thread;
 };
 
-Transport::Transport(uint16_t port, std::chrono::milliseconds idleLimit, std::function<Conversation(Carrier)> begin)
-    : listener(std::make_unique<Listener>(port, idleLimit, std::move(begin))) {}
+Transport::Transport(uint16_t port, Patience patience, std::function<Conversation(Carrier)> begin)
+    : listener(std::make_unique<Listener>(port, patience, std::move(begin))) {}
 
 Transport::~Transport() = default;
 

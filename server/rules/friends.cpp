@@ -47,6 +47,7 @@ void ThankInviters(Player& player) {
 }
 
 FacebookListRes Answer(Player& player, const FacebookListReq& request) {
+    RequireFriends(request.FacebookIds);
     FacebookListRes reply{EMPTY_LIST};
     for (const String& id : request.FacebookIds) {
         if (player.store.Owner(Identity::Facebook, id)) reply.Users.push_back(id);
@@ -74,6 +75,7 @@ InviteRes Answer(Player& player, const InviteReq& request) {
 }
 
 PreGiftRequestRes Answer(Player& player, const PreGiftRequestReq& request) {
+    RequireFriends(request.SendToIds);
     PreGiftRequestRes reply{EMPTY_LIST};
     for (const String& id : request.SendToIds) {
         if (CanAsk(player, id)) reply.AvailabeIds.push_back(id);
@@ -100,6 +102,7 @@ PreGiftAcceptRes Answer(Player& player, const PreGiftAcceptReq&) {
 
 GiftAcceptRes Answer(Player& player, const GiftAcceptReq& request) {
     // The client also sends the friends whose gifts are still on their way.
+    RequireFriends(request.SenderFromIds);
     int taken = 0;
     for (const String& id : request.SenderFromIds) {
         GiftInfo* gift = Find(player.state.GiftInfo, &GiftInfo::Id, id);

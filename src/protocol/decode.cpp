@@ -168,15 +168,10 @@ private:
 // The heap's own threshold for giving back the top of a heap. Left to itself, the heap raises it for good once it has
 // freed a large block, and a thread's heap then keeps tens of MB; set, it stays.
 constexpr int TRIM_THRESHOLD_BYTES = 128 << 10;
-// Only the freeing of a block this large makes the heap of a thread other than the first give back its top, which
-// malloc_trim leaves alone.
-constexpr size_t TOP_TRIMMING_BYTES = 64 << 10;
 
 void GiveBackToTheSystem() {
     mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD_BYTES);
     malloc_trim(0);
-    void* volatile block = malloc(TOP_TRIMMING_BYTES);
-    free(block);
 }
 #endif
 
@@ -194,7 +189,10 @@ Ref<T> Decode(std::span<const uint8_t> bytes) {
 
 // Trimming while the message is still held would give back nothing of it.
 void GiveBackReadMessages() {
-    if (std::exchange(LargestTaken(), 0) <= GIVEN_BACK_AFTER_BYTES) return;
+    if (std::exchange(LargestTaken(), 0) > GIVEN_BACK_AFTER_BYTES) GiveBackFreedMemory();
+}
+
+void GiveBackFreedMemory() {
 #ifdef __GLIBC__
     GiveBackToTheSystem();
 #endif

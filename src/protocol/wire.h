@@ -44,6 +44,9 @@ Ref<T> Decode(std::span<const uint8_t> bytes);
 // Gives the system back what the large messages decoded on this thread took. Whoever reads a message calls it once the
 // message, and all that was made of it, are gone; after small messages it does nothing.
 void GiveBackReadMessages();
+// Gives the system back what the heap holds free, after something large has gone that was no message, such as the
+// buffer of a connection.
+void GiveBackFreedMemory();
 
 // What client and server compare to learn whether they hold the same tables: the MD5 of their encoding.
 std::string Digest(const GameData& tables);

@@ -1,9 +1,11 @@
 #include "protocol/records.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "codec/crypto.h"
+#include "codec/framing.h"
 #include "protocol/credential.h"
 #include "protocol/json.h"
 #include "protocol/wire.h"
@@ -111,6 +113,42 @@ std::vector<uint8_t> BlankRows(uint32_t rows) {
     return HostileFrames::WithBlankRows(plain, ABSENT, rows);
 }
 
+std::vector<uint8_t> Versions(size_t count, size_t letters) {
+    return Encode(BaseReq{.Common = Common{.Version = std::vector<String>(count, String(std::string(letters, 't')))}});
+}
+
+// Whether a text of so many letters lives within its String, and so takes nothing from the heap.
+bool LivesWithin(size_t letters) {
+    const String text(std::string(letters, 't'));
+    const auto* place = reinterpret_cast<const char*>(&text);
+    return !std::less<const char*>()(text.data(), place) && std::less<const char*>()(text.data(), place + sizeof text);
+}
+
+// The address sanitiser's heap is not the one that the count of a message stands for, and counts otherwise.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool MEASURED = false;
+#else
+constexpr bool MEASURED = true;
+#endif
+
+// Mapped blocks too, as large lists are.
+size_t HeapBytes() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// What each text of a list of so many letters takes from the heap once the list is read, its place in the list with it,
+// as the heap counts it.
+double HeapTakenByEachText(size_t letters) {
+    constexpr size_t COUNT = 10'000;
+    const auto bytes = Versions(COUNT, letters);
+    // The first reading leaves the room where messages are unpacked, which the second then finds.
+    Decode<BaseReq>(bytes);
+    const size_t before = HeapBytes();
+    const auto read = Decode<BaseReq>(bytes);
+    return static_cast<double>(HeapBytes() - before) / COUNT;
+}
+
 TEST(Wire, RefusesAMessageThatWouldMakeMoreThanAnyMessageMakes) {
     // Each item of a list takes room, even when it is absent.
     const auto absentRows = Encode(GameData{.UnitData = List<Ref<UnitData>>(std::vector<Ref<UnitData>>(2'500'000))});
@@ -120,14 +158,29 @@ TEST(Wire, RefusesAMessageThatWouldMakeMoreThanAnyMessageMakes) {
                     ThrowsMessage<DecodeError>(HasSubstr("more memory than any message may")));
     }
     EXPECT_EQ(Decode<GameData>(BlankRows(10'000))->UnitData.size(), 10'000);
-    // A text too long to live inside its String takes the heap besides. These unpack to nearly all that a frame may.
-    constexpr size_t TEXTS = 475'000;
-    const auto texts = [](std::string_view text) {
-        return Encode(BaseReq{.Common = Common{.Version = std::vector<String>(TEXTS, String(text))}});
-    };
-    EXPECT_THAT([&] { Decode<BaseReq>(texts("sixteen letters.")); },
+}
+
+// A text that its String holds within itself costs its place in the list, and one letter more costs the heap besides.
+// The texts count so many that, as the heap counts them, the longer ones take a little more than any message may.
+TEST(Wire, CountsATextAsWhatItTakesFromTheHeap) {
+    size_t held = 0;
+    while (LivesWithin(held + 1)) ++held;
+    if (!MEASURED) {
+        // Read all the same, for the sanitiser to watch.
+        for (const size_t letters : {held, held + 1}) {
+            EXPECT_EQ(Decode<BaseReq>(Versions(10, letters))->Common->Version.size(), 10);
+        }
+        return;
+    }
+    const double costOfLonger = HeapTakenByEachText(held + 1);
+    EXPECT_EQ(HeapTakenByEachText(held), HeapTakenByEachText(0));
+    const auto count = static_cast<size_t>(MAX_MADE_BYTES / costOfLonger * 1.03);
+    ASSERT_LT(count * HeapTakenByEachText(held), MAX_MADE_BYTES * 0.9);
+    // Each of the longer texts unpacks to its letters and a byte before them.
+    ASSERT_LT(count * (held + 2), Codec::MAX_UNFRAMED_BYTES) << "these texts cannot show the bound within a frame";
+    EXPECT_EQ(Decode<BaseReq>(Versions(count, held))->Common->Version.size(), count);
+    EXPECT_THAT([&] { Decode<BaseReq>(Versions(count, held + 1)); },
                 ThrowsMessage<DecodeError>(HasSubstr("more memory than any message may")));
-    EXPECT_EQ(Decode<BaseReq>(texts("fifteen letters"))->Common->Version.size(), TEXTS);
 }
 
 TEST(Credential, PadsSplitsAndComesBack) {
