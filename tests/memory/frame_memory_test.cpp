@@ -162,11 +162,9 @@ int Converse(World& world, const Server::LocalServer& server, const Hostile& hos
     socket.onClosed.Add(owner, [&] { ended = true; });
     socket.onError.Add(owner, [&](const std::string&) { ended = true; });
     const auto done = [&] { return ended || answered == hostile.count; };
-    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
-         !done() && std::chrono::steady_clock::now() < deadline;) {
-        World::Get<Network>().AwaitAnswers(100ms);
-        world.Step(0);
-    }
+    // A bound on each answer rather than on them all, so that a slow machine is not taken for a silent server.
+    constexpr auto LONGEST_SILENCE = 60s;
+    while (!done() && World::Get<Network>().AwaitAnswers(LONGEST_SILENCE)) world.Step(0);
     EXPECT_TRUE(done()) << hostile.name << ": the server neither answered nor dropped the connection";
     return answered;
 }

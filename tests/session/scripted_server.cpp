@@ -120,6 +120,11 @@ void ScriptedServer::ServeSocket(Peer peer) {
         const Exchange exchange = Answer(frame->payload);
         if (exchange.hangUp) return;
         for (const std::string& message : exchange.before) WriteFrame(peer, BINARY, message);
+        if (exchange.late) {
+            while ((frame = ReadFrame(peer)) && frame->opcode != PING) continue;
+            if (!frame) return;
+            WriteFrame(peer, PONG, frame->payload);
+        }
         if (!exchange.silent) WriteFrame(peer, BINARY, Bytes(exchange.reply));
     }
     WriteFrame(peer, CLOSE);

@@ -16,6 +16,8 @@ public:
         BaseRes reply;
         std::vector<std::string> before;
         bool silent = false;
+        // The reply waits for the client's next ping, as that of a slow server would.
+        bool late = false;
         bool hangUp = false;
         int httpStatus = 200;
         std::string httpHeaders;

@@ -148,6 +148,22 @@ TEST_F(SocketTest, PassesOverPushedMismatchedAndUnaskedReplies) {
     EXPECT_FALSE(IsWaiting());
 }
 
+// However fast the driver runs and however late the answer comes, the game's clock stands while it waits.
+TEST_F(SocketTest, TheDriverHoldsTheClockPastRepliesThatArePassedOver) {
+    server.On<ReviewReq>([](Exchange& exchange) {
+        BaseRes other = exchange.reply;
+        other.Response = KeyRes{};
+        exchange.before = {ScriptedServer::Bytes(other)};
+        exchange.late = true;
+    });
+    Session().SendReq(Traced());
+    int frames = 0;
+    driver.afterFrame = [&] { ++frames; };
+    driver.WaitUntil("the answer", [this] { return !calls.empty(); });
+    EXPECT_THAT(calls, ElementsAre("handled"));
+    EXPECT_LE(frames, 2) << "one frame for the reply that is passed over, and one for the answer";
+}
+
 TEST_F(SocketTest, GivesUpOnAServerThatOnlyAnswersPings) {
     server.On<ReviewReq>([](Exchange& exchange) { exchange.silent = true; });
     Session().SendReq(Traced());

@@ -13,7 +13,8 @@ using Deadline = std::chrono::steady_clock::time_point;
 class NetworkChannel {
 public:
     virtual ~NetworkChannel() = default;
-    // Blocks until no answer is outstanding, and tells whether that was before the deadline. Nothing is delivered.
+    // Blocks while an answer is outstanding and nothing has arrived to be delivered, and tells whether that ended
+    // before the deadline. Nothing is delivered.
     virtual bool AwaitAnswers(Deadline deadline) = 0;
     virtual void Deliver() = 0;
 };
@@ -24,9 +25,10 @@ public:
     // The channel stays its caller's, and is forgotten once that lets go of it.
     void Watch(std::weak_ptr<NetworkChannel> channel) { channels.push_back(std::move(channel)); }
 
-    // Blocks while a connection is being opened, or an HTTP request or a sent message is unanswered; false when that
-    // lasts longer than the limit. Called before each frame of a virtual clock, it makes every answer arrive in the
-    // frame after its question.
+    // Blocks while a connection is being opened, an HTTP request is unanswered, or the owner of a connection awaits an
+    // answer and nothing has come on it since the last frame; false when that lasts longer than the limit. Called
+    // before each frame of a virtual clock, it makes every answer arrive in the frame after its question, however many
+    // messages that are passed over come before it.
     bool AwaitAnswers(std::chrono::milliseconds limit);
 
 private:

@@ -20,8 +20,13 @@ public:
     void Send(std::vector<uint8_t> message) {
         if (!open) return;
         const std::lock_guard lock(mutex);
-        unanswered = true;
+        awaited = true;
         link->Send(std::move(message));
+    }
+
+    void Answered() {
+        const std::lock_guard lock(mutex);
+        awaited = false;
     }
 
     void Close() {
@@ -31,7 +36,7 @@ public:
 
     bool AwaitAnswers(Deadline deadline) override {
         std::unique_lock lock(mutex);
-        return posted.wait_until(lock, deadline, [this] { return !unanswered || ended; });
+        return posted.wait_until(lock, deadline, [this] { return !awaited || heard || ended; });
     }
 
     void Deliver() override {
@@ -46,7 +51,8 @@ public:
 private:
     void Post(Link::Report report) {
         const std::lock_guard lock(mutex);
-        if (!std::holds_alternative<Link::Ponged>(report)) unanswered = false;
+        // A pong says nothing to the owner, and comes whether or not the server answers.
+        if (!std::holds_alternative<Link::Ponged>(report)) heard = true;
         if (std::holds_alternative<Link::Closed>(report) || std::holds_alternative<Link::Failed>(report)) ended = true;
         reports.push_back(std::move(report));
         posted.notify_all();
@@ -54,11 +60,14 @@ private:
 
     std::vector<Link::Report> TakeReports() {
         const std::lock_guard lock(mutex);
+        heard = false;
         return std::exchange(reports, {});
     }
 
     void Announce(const Link::Opened&) {
         open = true;
+        // The opening was what a new connection awaited.
+        Answered();
         socket->onOpen.Fire();
     }
 
@@ -78,10 +87,11 @@ private:
 
     WebSocket* socket;
 
-    std::mutex mutex;  // Guards the four below.
+    std::mutex mutex;  // Guards the five below.
     std::condition_variable posted;
     std::vector<Link::Report> reports;
-    bool unanswered = true;
+    bool awaited = true;  // From the opening or a send until the owner has what it waited for.
+    bool heard = false;   // Among the reports is more than a pong.
     bool ended = false;
 
     std::unique_ptr<Link> link;
@@ -105,6 +115,10 @@ int WebSocket::Latency() const {
 
 void WebSocket::Send(std::vector<uint8_t> message) {
     channel->Send(std::move(message));
+}
+
+void WebSocket::Answered() {
+    channel->Answered();
 }
 
 }  // namespace Vorn

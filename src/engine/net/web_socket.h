@@ -36,8 +36,11 @@ public:
     bool IsOpen() const;
     // The round trip of the last ping, in milliseconds.
     int Latency() const;
-    // One binary message. It is dropped unless the connection is open.
+    // One binary message. It is dropped unless the connection is open. From now until `Answered`, the connection is
+    // awaited: a frame of a virtual clock waits for its next message (Network::AwaitAnswers).
     void Send(std::vector<uint8_t> message);
+    // Says that what was awaited has come, so that messages that were passed over do not count as the answer.
+    void Answered();
 
     Event<> onOpen;
     Event<std::span<const uint8_t>> onBinary;  // Text messages are ignored.

@@ -94,6 +94,10 @@ void SocketMgr::OnBinary(std::span<const uint8_t> frame) {
     }
     if (!processingRequest) return Log::Info("Dropped a reply to no request.");
     SessionMgr::Instance()->HideWaitingPopover();
+    if (IsOtherResponse(*reply)) return Log::Info("Recv other response : {}", reply->Response.Name());
+    // Any other reply settles the wait, even one that leaves the request to the logout; and a handler may release the
+    // connection.
+    webSocket->Answered();
     if (!reply->Common) {
         Log::Info("Invalid response.");
         return SessionPopups::ShowInvalidResponse();
@@ -104,12 +108,15 @@ void SocketMgr::OnBinary(std::span<const uint8_t> frame) {
         HandleRefusal(request, reply->Common->Code);
     } else if (!reply->Response) {
         HandleEmptyReply(*reply);
-    } else if (reply->Response.Key() != request.baseReq.Request.Key()) {
-        return Log::Info("Recv other response : {}", reply->Response.Name());
     } else {
         Guarded([&] { HandleReply(request, *reply); });
     }
     processingRequest.reset();
+}
+
+bool SocketMgr::IsOtherResponse(const BaseRes& reply) const {
+    return reply.Common && reply.Common->Code == Common::ResponseCode::Ok && reply.Response &&
+           reply.Response.Key() != processingRequest->baseReq.Request.Key();
 }
 
 void SocketMgr::HandleReply(const SessionRequest& request, const BaseRes& reply) {

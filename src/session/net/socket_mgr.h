@@ -33,6 +33,8 @@ private:
     void OnFrame(float dt) override;
     void OnOpen();
     void OnBinary(std::span<const uint8_t> frame);
+    // A good reply to another request than the one in flight, which is passed over.
+    bool IsOtherResponse(const BaseRes& reply) const;
     void OnLost();
     void HandleReply(const SessionRequest& request, const BaseRes& reply);
     void HandleEmptyReply(const BaseRes& reply);

@@ -75,6 +75,21 @@ TEST_F(WebSocketTest, EachAnswerArrivesInTheFrameAfterItsQuestion) {
     EXPECT_THAT(events, ElementsAre("open", "aa", "bb"));
 }
 
+TEST_F(WebSocketTest, ASentMessageIsAwaitedPastPongsAndWhatArrivesUntilItsOwnerHasItsAnswer) {
+    server.emplace([](Peer peer) {
+        Accept(peer);
+        Echo(peer);
+    });
+    Connect({.url = server->Url("ws"), .pingInterval = 5ms});
+    Settle();
+    socket->Send({'a'});
+    Settle();
+    EXPECT_FALSE(World::Get<Network>().AwaitAnswers(50ms)) << "what has been delivered, or a pong, is no answer";
+    socket->Answered();
+    EXPECT_TRUE(World::Get<Network>().AwaitAnswers(0ms));
+    EXPECT_THAT(events, ElementsAre("open", "a"));
+}
+
 TEST_F(WebSocketTest, AFailedAttemptIsOneError) {
     server.emplace([](Peer peer) { peer.WaitUntilLeft(); });
     for (const std::string& url : {std::string{}, server->Url("ws", "/\n"), server->Url("http"), server->Url("ws"),
