@@ -499,5 +499,16 @@ TEST_F(AccountNumbers, ANumberIsGivenOnlyOnce) {
     EXPECT_GT(Join().account.Uid, newcomer.account.Uid);
 }
 
+// The friend's account is removed behind the server's back, and the friend comes again by the same social login.
+TEST_F(AccountNumbers, AnInviterIsThankedOnceForAFriendWhoJoinsTwice) {
+    Client& inviter = Join();
+    inviter.Ask(InviteReq{{"fay"}});
+    const int64_t first = Join({.FacebookId = "fay"}).account.Uid;
+    Database(folder.path / "accounts.sqlite", "").Run("DELETE FROM accounts WHERE uid = ?", first);
+    EXPECT_GT(Join({.FacebookId = "fay"}).account.Uid, first);
+    inviter.Ask(SessionUpdateReq{});
+    EXPECT_EQ(inviter.User().JoinCount, 1);
+}
+
 }  // namespace
 }  // namespace Vorn::Server
