@@ -31,10 +31,14 @@ inline void ResetPeak() {
     std::ofstream{"/proc/self/clear_refs"} << "5";
 }
 
-// What the program has been given by the heap and not yet given back.
-inline double HeapMegabytes() {
+// What the program has been given by the heap and not yet given back, mapped blocks with it.
+inline size_t HeapBytes() {
     const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    return heap.uordblks + heap.hblkhd;
+}
+
+inline double HeapMegabytes() {
+    return static_cast<double>(HeapBytes()) / (1 << 20);
 }
 
 }  // namespace Vorn::ProcessMemory

@@ -1,7 +1,6 @@
 #include "protocol/records.h"
 
 #include <gmock/gmock.h>
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "codec/crypto.h"
@@ -10,6 +9,7 @@
 #include "protocol/json.h"
 #include "protocol/wire.h"
 #include "tests/codec/hex.h"
+#include "tests/memory/process_memory.h"
 #include "tests/protocol/heard_credentials.h"
 #include "tests/protocol/hostile_frames.h"
 
@@ -131,12 +131,6 @@ constexpr bool MEASURED = false;
 constexpr bool MEASURED = true;
 #endif
 
-// Mapped blocks too, as large lists are.
-size_t HeapBytes() {
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
-
 // What each text of a list of so many letters takes from the heap once the list is read, its place in the list with it,
 // as the heap counts it.
 double HeapTakenByEachText(size_t letters) {
@@ -144,9 +138,9 @@ double HeapTakenByEachText(size_t letters) {
     const auto bytes = Versions(COUNT, letters);
     // The first reading leaves the room where messages are unpacked, which the second then finds.
     Decode<BaseReq>(bytes);
-    const size_t before = HeapBytes();
+    const size_t before = ProcessMemory::HeapBytes();
     const auto read = Decode<BaseReq>(bytes);
-    return static_cast<double>(HeapBytes() - before) / COUNT;
+    return static_cast<double>(ProcessMemory::HeapBytes() - before) / COUNT;
 }
 
 TEST(Wire, RefusesAMessageThatWouldMakeMoreThanAnyMessageMakes) {

@@ -401,5 +401,32 @@ TEST_F(Bounds, AReportIsRecordedForOthersOnlyInTheShapeOfARealMatch) {
     }
 }
 
+// What a connection keeps and echoes in every reply: a version as long as a version string is, and the game's own.
+TEST_F(Bounds, AVersionIsEchoedUpToTheLengthOfAVersionString) {
+    Client player(server.Port());
+    for (const std::string& version : {std::string("1.0.0"), std::string(64, 'v')}) {
+        player.Ask(WarmReq{version});
+        EXPECT_THAT(player.Send(UserInfoReq{}).Common->Version, testing::ElementsAre(version));
+    }
+    EXPECT_EQ(player.Refused(WarmReq{std::string(65, 'v')}), "INVALID_VERSION");
+    EXPECT_THAT(player.Send(UserInfoReq{}).Common->Version, testing::ElementsAre(std::string(64, 'v')));
+}
+
+// Ids that are only looked up, and never kept, are held to the friend limit too.
+TEST_F(Bounds, IdsThatAreOnlyLookedUpAreHeldToTheFriendLimit) {
+    const List<String> friends = Ids(1000, 1);
+    Client(server.Port()).LogIn({.FacebookId = friends.back()});
+    const auto answers = [&](const List<String>& ids) -> std::vector<std::pair<IRequest, std::string>> {
+        return {{FacebookListReq{ids}, ""}, {PreGiftRequestReq{ids}, ""}, {GiftAcceptReq{ids}, "NOT_READY"}};
+    };
+    for (const auto& [request, reason] : answers(Ids(1001, 1))) {
+        EXPECT_EQ(client.Refused(request), "INVALID_FRIENDS") << request.Name();
+    }
+    for (const auto& [request, reason] : answers(friends)) {
+        EXPECT_EQ(client.Refused(request), reason) << request.Name();
+    }
+    EXPECT_THAT(client.Ask(FacebookListReq{friends}).Users, testing::ElementsAre(friends.back()));
+    EXPECT_EQ(client.Ask(PreGiftRequestReq{friends}).AvailabeIds.size(), friends.size());
+}
 }  // namespace
 }  // namespace Vorn::Server

@@ -81,10 +81,14 @@ protected:
     std::deque<Client> players;
 };
 
-class SpoiledRows : public Players, public testing::WithParamInterface<Spoil> {
+// Players, one of whose rows is spoiled as the test's parameter says; a spoil of no value deletes instead.
+class Spoiling : public Players, public testing::WithParamInterface<Spoil> {
 protected:
     bool Gone() const { return GetParam().value == nullptr; }
+};
 
+class SpoiledRows : public Spoiling {
+protected:
     // An empty storage is one without presets, which reads.
     bool Spoils(std::string_view column) const {
         return column != "storage" || std::string_view(GetParam().name) != "empty";
@@ -359,11 +363,9 @@ const Spoil MISNUMBERS[] = {{"null", "NULL"},
                             {"ahead", "(SELECT max(uid) + 1 FROM accounts)"},
                             {"gone", nullptr}};
 
-class Misnumbered : public Players, public testing::WithParamInterface<Spoil> {
+class Misnumbered : public Spoiling {
 protected:
     Misnumbered() { client.Ask(NameReq{"Ann"}); }
-
-    bool Gone() const { return GetParam().value == nullptr; }
 
     // Behind the server's back: every row of the table that names the owner, or the owner's account.
     void Spoil(const char* table, const Client& owner) {
