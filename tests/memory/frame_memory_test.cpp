@@ -125,15 +125,8 @@ struct Cost {
           residentAfter(after.resident - before.resident) {}
 };
 
-// The address sanitiser keeps what is freed, and shadows what is not; under it the frames are only sent.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool MEASURED = false;
-#else
-constexpr bool MEASURED = true;
-#endif
-
 void Report(const std::string& side, const std::string& name, const Cost& cost, double mostLeftResident) {
-    if (!MEASURED) return;
+    if (!ProcessMemory::MEASURED) return;
     EXPECT_LT(cost.peak, MOST_A_FRAME_MAY_COST_MB) << name;
     EXPECT_LT(cost.heapAfter, MOST_A_FRAME_MAY_LEAVE_HELD_MB) << name;
     EXPECT_LT(cost.residentAfter, mostLeftResident) << name;

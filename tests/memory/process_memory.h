@@ -9,6 +9,14 @@
 // What this process holds, as the kernel and the heap account for it.
 namespace Vorn::ProcessMemory {
 
+// Whether what the process holds means what it would without the address sanitiser, which keeps what is freed, shadows
+// what is not and has a heap of its own. Under it, a test of memory only does what it measures.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool MEASURED = false;
+#else
+constexpr bool MEASURED = true;
+#endif
+
 // A line of /proc/self/status, such as "VmHWM:", in MB.
 inline double Megabytes(std::string_view field) {
     std::ifstream status{"/proc/self/status"};

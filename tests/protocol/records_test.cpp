@@ -124,13 +124,6 @@ bool LivesWithin(size_t letters) {
     return !std::less<const char*>()(text.data(), place) && std::less<const char*>()(text.data(), place + sizeof text);
 }
 
-// The address sanitiser's heap is not the one that the count of a message stands for, and counts otherwise.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool MEASURED = false;
-#else
-constexpr bool MEASURED = true;
-#endif
-
 // What each text of a list of so many letters takes from the heap once the list is read, its place in the list with it,
 // as the heap counts it.
 double HeapTakenByEachText(size_t letters) {
@@ -159,7 +152,7 @@ TEST(Wire, RefusesAMessageThatWouldMakeMoreThanAnyMessageMakes) {
 TEST(Wire, CountsATextAsWhatItTakesFromTheHeap) {
     size_t held = 0;
     while (LivesWithin(held + 1)) ++held;
-    if (!MEASURED) {
+    if (!ProcessMemory::MEASURED) {
         // Read all the same, for the sanitiser to watch.
         for (const size_t letters : {held, held + 1}) {
             EXPECT_EQ(Decode<BaseReq>(Versions(10, letters))->Common->Version.size(), 10);

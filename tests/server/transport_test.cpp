@@ -226,13 +226,6 @@ TEST_F(IdleLimit, DropsAConnectionWhoseMessageTakesLongerThanItsLimitToArriveHow
     }
 }
 
-// The address sanitiser keeps what is freed, and shadows what is not; under it the connections are only dropped.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool MEASURED = false;
-#else
-constexpr bool MEASURED = true;
-#endif
-
 // The buffers of a connection.
 constexpr double MOST_A_CONNECTION_MAY_LEAVE_MB = 2;
 constexpr int CUT_SHORT = 100;
@@ -265,7 +258,7 @@ TEST_F(IdleLimit, GivesBackWhatDroppedConnectionsHeldWhateverCameBefore) {
     for (const bool largeBefore : {false, true}) {
         if (largeBefore) Socket(server.Port()).Exchange(large);
         const double left = LeftByConnectionsCutShort(server);
-        if (MEASURED) {
+        if (ProcessMemory::MEASURED) {
             EXPECT_LT(left, MOST_A_CONNECTION_MAY_LEAVE_MB) << "with a large message before: " << largeBefore;
         }
         std::printf("%d connections cut short and dropped left %.1f MB more resident\n", CUT_SHORT, left);
