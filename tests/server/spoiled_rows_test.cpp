@@ -195,6 +195,11 @@ TEST_P(SpoiledRows, AnIdentityHeldByAnAccountThatCannotBeReadIsStillHeldAndOneOf
     }
 }
 
+// An account of no more than its number and its player's name.
+Account Bare(int64_t uid, std::string name = "") {
+    return {.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid, .Name = std::move(name)}}};
+}
+
 // Far more than any message may make, though their nils unpack to less than a message may hold.
 constexpr size_t TOO_MANY = 4 << 20;
 
@@ -247,7 +252,7 @@ TEST(StoredRows, NoneIsWrittenThatCouldNotBeReadBackAndWhatWasThereStays) {
 TEST(StoredRows, AnIdentityIsBoundAnewOnlyOnceItsAccountIsGone) {
     TemporaryFolder folder;
     Store store(folder.path);
-    for (int64_t uid : {1, 2}) store.Add({.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid}}});
+    for (int64_t uid : {1, 2}) store.Add(Bare(uid));
     store.Bind(Identity::Google, "g", 1);
     EXPECT_ANY_THROW(store.Bind(Identity::Google, "g", 2));
     EXPECT_EQ(store.Owner(Identity::Google, "g"), 1);
@@ -316,12 +321,9 @@ INSTANTIATE_TEST_SUITE_P(Each, SpoiledRows, testing::ValuesIn(SPOILS),
 TEST(StoredRows, ANewAccountNeverReplacesAStoredOneAndOnlyAStoredOneIsSaved) {
     TemporaryFolder folder;
     Store store(folder.path);
-    auto named = [](int64_t uid, std::string name) {
-        return Account{.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid, .Name = std::move(name)}}};
-    };
-    store.Add(named(1, "Ann"));
-    EXPECT_THROW(store.Add(named(1, "Bea")), std::runtime_error);
-    EXPECT_THROW(store.Save(named(2, "Cid")), std::runtime_error);
+    store.Add(Bare(1, "Ann"));
+    EXPECT_THROW(store.Add(Bare(1, "Bea")), std::runtime_error);
+    EXPECT_THROW(store.Save(Bare(2, "Cid")), std::runtime_error);
     EXPECT_EQ(store.Load(1).User().Name, "Ann");
     EXPECT_EQ(store.Uids(), std::vector<int64_t>{1});
 }
@@ -329,9 +331,7 @@ TEST(StoredRows, ANewAccountNeverReplacesAStoredOneAndOnlyAStoredOneIsSaved) {
 // A file from before the numbers given were kept goes on after its accounts, as it did.
 TEST(StoredRows, AFileOfEarlierAccountsGivesNumbersAfterThem) {
     TemporaryFolder folder;
-    for (int64_t uid : {1, 3}) {
-        Store(folder.path).Add({.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid}}});
-    }
+    for (int64_t uid : {1, 3}) Store(folder.path).Add(Bare(uid));
     Database(folder.path / "accounts.sqlite", "").Run("DROP TABLE account_numbers");
     EXPECT_EQ(Store(folder.path).NewUid(), 4);
 }
@@ -342,7 +342,7 @@ TEST(StoredRows, ASpoiledRecordOfTheLastNumberGivenStillGivesAFreeOne) {
         SCOPED_TRACE(last);
         TemporaryFolder folder;
         Store store(folder.path);
-        for (int64_t uid : {1, 2}) store.Add({.info = {.Uid = uid}, .state = {.UserInfo = UserInfo{.Uid = uid}}});
+        for (int64_t uid : {1, 2}) store.Add(Bare(uid));
         Database(folder.path / "accounts.sqlite", "")
             .Run(fmt::format("UPDATE account_numbers SET last = {}", last).c_str());
         EXPECT_EQ(store.NewUid(), 3);
